@@ -1,0 +1,29 @@
+#include "platform/clock.h"
+#include "platform/printer.h"
+#include "platform/program_exit.h"
+#include "platform/pulse_sound_player.h"
+#include "platform/qt_prompts.h"
+#include "shell/app_context.h"
+#include "shell/program.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Numerola"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/numerola.svg")));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    QtPrompts prompts;
+    PulseSoundPlayer sound;
+    SystemClock clock;
+    SystemRandom random(clock);
+    DefaultPrinter printer;
+    ProcessExit exit;
+    AppContext ctx(prompts, sound, clock, random, printer, exit);
+    installProgramWindows(ctx);
+    startProgram(ctx);
+    return QApplication::exec();
+}

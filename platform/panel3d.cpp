@@ -1,0 +1,158 @@
+#include "platform/panel3d.h"
+
+#include "platform/window_style.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+class PanelAccessible : public QAccessibleWidget {
+public:
+    explicit PanelAccessible(Panel3D* panel)
+        : QAccessibleWidget(panel, panel->isButton() ? QAccessible::Button : QAccessible::StaticText)
+    {
+        if (panel->isButton())
+            addControllingSignal(QStringLiteral("clicked()"));
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return panel()->caption();
+        return QAccessibleWidget::text(t);
+    }
+
+    QStringList actionNames() const override
+    {
+        return panel()->isButton() ? QStringList{pressAction()} : QStringList{};
+    }
+
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction() && panel()->isButton())
+            panel()->click();
+    }
+
+private:
+    Panel3D* panel() const { return static_cast<Panel3D*>(widget()); }
+};
+
+QAccessibleInterface* panelAccessibleFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("Panel3D") && object && object->isWidgetType())
+        return new PanelAccessible(static_cast<Panel3D*>(object));
+    return nullptr;
+}
+
+}  // namespace
+
+Panel3D::Panel3D(QWidget* parent, const QString& caption, Role role)
+    : QWidget(parent), caption_(caption), role_(role), backColor_(style::kGrey)
+{
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(panelAccessibleFactory);
+        return true;
+    }();
+    (void)factoryInstalled;
+    setFont(style::font(style::kTimesNewRoman, 9.75, true));
+    setAccessibleName(caption);
+    if (isButton()) {
+        setFocusPolicy(Qt::StrongFocus);
+        setCursor(Qt::PointingHandCursor);
+    }
+}
+
+void Panel3D::setCaption(const QString& caption)
+{
+    if (caption == caption_)
+        return;
+    caption_ = caption;
+    setAccessibleName(caption);
+    update();
+}
+
+void Panel3D::setTextColor(const QColor& color)
+{
+    textColor_ = color;
+    update();
+}
+
+void Panel3D::setBackColor(const QColor& color)
+{
+    backColor_ = color;
+    update();
+}
+
+void Panel3D::click()
+{
+    if (isEnabled())
+        emit clicked();
+}
+
+QSize Panel3D::sizeHint() const
+{
+    return fontMetrics().size(Qt::TextShowMnemonic, caption_) + QSize(16, 8);
+}
+
+void Panel3D::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QRect r = rect();
+    p.fillRect(r, backColor_);
+    const QColor light = Qt::white;
+    const QColor dark(0x80, 0x80, 0x80);
+    const QColor& topLeft = pressed_ ? dark : light;
+    const QColor& bottomRight = pressed_ ? light : dark;
+    for (int i = 0; i < 2; ++i) {
+        const QRect b = r.adjusted(i, i, -1 - i, -1 - i);
+        p.setPen(topLeft);
+        p.drawLine(b.topLeft(), b.topRight());
+        p.drawLine(b.topLeft(), b.bottomLeft());
+        p.setPen(bottomRight);
+        p.drawLine(b.bottomLeft(), b.bottomRight());
+        p.drawLine(b.topRight(), b.bottomRight());
+    }
+    p.setPen(isEnabled() ? textColor_ : dark);
+    p.setFont(font());
+    const QRect textArea = r.adjusted(3, 2, -3, -2).translated(pressed_ ? QPoint(1, 1) : QPoint());
+    p.drawText(textArea, Qt::AlignCenter | Qt::TextWordWrap, caption_);
+    if (hasFocus() && isButton()) {
+        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        p.drawRect(r.adjusted(4, 4, -5, -5));
+    }
+}
+
+void Panel3D::mousePressEvent(QMouseEvent* event)
+{
+    if (isButton() && event->button() == Qt::LeftButton) {
+        pressed_ = true;
+        update();
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void Panel3D::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (isButton() && event->button() == Qt::LeftButton && pressed_) {
+        pressed_ = false;
+        update();
+        if (rect().contains(event->position().toPoint()))
+            click();
+        return;
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+void Panel3D::keyPressEvent(QKeyEvent* event)
+{
+    if (isButton() && (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
+                       event->key() == Qt::Key_Enter)) {
+        click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,49 @@
+// The 3-D panel: a grey rectangle with a bevelled border and a centred
+// caption. Nearly every button and label of the program is one. A panel that
+// reacts to clicks takes the keyboard focus, is pressed with Space or Enter,
+// and tells screen readers it is a button named by its caption.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+class Panel3D : public QWidget {
+    Q_OBJECT
+public:
+    enum class Role { Label, Button };
+
+    explicit Panel3D(QWidget* parent, const QString& caption = QString(), Role role = Role::Label);
+
+    QString caption() const { return caption_; }
+    void setCaption(const QString& caption);
+
+    Role role() const { return role_; }
+    bool isButton() const { return role_ == Role::Button; }
+
+    QColor textColor() const { return textColor_; }
+    void setTextColor(const QColor& color);
+    QColor backColor() const { return backColor_; }
+    void setBackColor(const QColor& color);
+
+    // Presses the panel as a click would.
+    void click();
+
+    QSize sizeHint() const override;
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QString caption_;
+    Role role_;
+    QColor textColor_ = Qt::black;
+    QColor backColor_;
+    bool pressed_ = false;
+};

@@ -1,0 +1,32 @@
+#include "platform/prompts.h"
+
+#include "platform/window_style.h"
+
+#include <QStringList>
+
+int Prompts::messageBox(const QString& text, int buttons, const QString& caption)
+{
+    return showMessage({text, buttons, caption.isEmpty() ? style::kProgramTitle : caption});
+}
+
+QString Prompts::inputBox(const QString& prompt, const QString& title, const QString& preset)
+{
+    return showInput({prompt, title.isEmpty() ? style::kProgramTitle : title, preset});
+}
+
+std::optional<QString> Prompts::openFile(const QString& title, const QString& filter,
+                                         const QString& presetName)
+{
+    return showOpenFile({title, filter, presetName});
+}
+
+QStringList dialogNameFilters(const QString& filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    if (parts.size() < 2)
+        return {filter};
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        filters << QStringLiteral("%1 (%2)").arg(parts[i], parts[i + 1]);
+    return filters;
+}

@@ -1,0 +1,128 @@
+#include "platform/pulse_sound_player.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <pulse/error.h>
+#include <pulse/simple.h>
+#include <sndfile.h>
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// libsndfile reads from memory through these, so built-in and disk sounds go
+// the same way.
+struct MemoryFile {
+    QByteArray data;
+    sf_count_t position = 0;
+};
+
+sf_count_t memLength(void* user) { return static_cast<MemoryFile*>(user)->data.size(); }
+
+sf_count_t memSeek(sf_count_t offset, int whence, void* user)
+{
+    auto* f = static_cast<MemoryFile*>(user);
+    sf_count_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? f->position : f->data.size();
+    const sf_count_t target = base + offset;
+    if (target < 0 || target > f->data.size())
+        return -1;
+    f->position = target;
+    return f->position;
+}
+
+sf_count_t memRead(void* ptr, sf_count_t count, void* user)
+{
+    auto* f = static_cast<MemoryFile*>(user);
+    const sf_count_t n = std::min<sf_count_t>(count, f->data.size() - f->position);
+    if (n <= 0)
+        return 0;
+    std::memcpy(ptr, f->data.constData() + f->position, static_cast<size_t>(n));
+    f->position += n;
+    return n;
+}
+
+sf_count_t memWrite(const void*, sf_count_t, void*) { return 0; }
+sf_count_t memTell(void* user) { return static_cast<MemoryFile*>(user)->position; }
+
+}  // namespace
+
+QString PulseSoundPlayer::resolve(const QByteArray& name)
+{
+    if (name.isEmpty())
+        return {};
+    const QString path = QFile::decodeName(name);
+    if (QFileInfo(path).isFile())
+        return path;
+    if (path.contains(QLatin1Char('/')))
+        return {};
+    QString wanted = path.toUpper();
+    if (QFileInfo(wanted).suffix().isEmpty())
+        wanted += QLatin1String(".WAV");
+    const QDir builtIn(QStringLiteral(":/sounds"));
+    for (const QString& entry : builtIn.entryList(QDir::Files)) {
+        if (entry.toUpper() == wanted)
+            return builtIn.filePath(entry);
+    }
+    return {};
+}
+
+void PulseSoundPlayer::play(const QByteArray& name)
+{
+    const QString path = resolve(name);
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    MemoryFile memory{file.readAll(), 0};
+    file.close();
+
+    SF_VIRTUAL_IO io{memLength, memSeek, memRead, memWrite, memTell};
+    SF_INFO info{};
+    SNDFILE* sound = sf_open_virtual(&io, SFM_READ, &info, &memory);
+    if (!sound)
+        return;
+    if (info.channels < 1 || info.channels > static_cast<int>(PA_CHANNELS_MAX) || info.samplerate <= 0) {
+        sf_close(sound);
+        return;
+    }
+    std::vector<short> samples(static_cast<size_t>(info.frames) * info.channels);
+    const sf_count_t frames = sf_readf_short(sound, samples.data(), info.frames);
+    sf_close(sound);
+    if (frames <= 0)
+        return;
+
+    pa_sample_spec spec{};
+    spec.format = PA_SAMPLE_S16NE;
+    spec.rate = static_cast<uint32_t>(info.samplerate);
+    spec.channels = static_cast<uint8_t>(info.channels);
+    int error = 0;
+    pa_simple* stream = pa_simple_new(nullptr, "Numerola", PA_STREAM_PLAYBACK, nullptr, "cue",
+                                      &spec, nullptr, nullptr, &error);
+    if (!stream) {
+        warnOnce(QStringLiteral("no sound server: %1").arg(QString::fromUtf8(pa_strerror(error))));
+        return;
+    }
+    const size_t bytes = static_cast<size_t>(frames) * info.channels * sizeof(short);
+    if (pa_simple_write(stream, samples.data(), bytes, &error) == 0)
+        pa_simple_drain(stream, &error);
+    pa_simple_free(stream);
+}
+
+void PulseSoundPlayer::beep()
+{
+    QApplication::beep();
+}
+
+void PulseSoundPlayer::warnOnce(const QString& message)
+{
+    if (warned_)
+        return;
+    warned_ = true;
+    std::fprintf(stderr, "numerola: sounds are off (%s)\n", qPrintable(message));
+}

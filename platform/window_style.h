@@ -1,0 +1,33 @@
+// The look shared by every window: the grey background, the fonts, and the
+// kinds of window border.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QWidget;
+
+namespace style {
+
+inline const QColor kGrey(0xC0, 0xC0, 0xC0);  // &H00C0C0C0&
+inline const QString kTimesNewRoman = QStringLiteral("Times New Roman");
+inline const QString kMsSansSerif = QStringLiteral("MS Sans Serif");
+inline const QString kProgramTitle = QStringLiteral("Numerola");
+
+// A colour written &H00BBGGRR&.
+QColor fromBgr(unsigned bgr);
+
+QFont font(const QString& family, double pointSize, bool bold = false, bool underline = false);
+
+enum class Border {
+    FixedDialog,    // no title bar, no control box
+    Sizable,        // title bar without control box, resizable
+    FixedSingle,    // title bar with a close and a minimise box
+};
+
+// Gives a top-level window its border, its grey background and whether it
+// shows in the task bar.
+void setupWindow(QWidget& window, Border border, bool inTaskBar = true);
+
+}  // namespace style

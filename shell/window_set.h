@@ -1,0 +1,77 @@
+// Every window of the program by its name. A window is created (and its load
+// runs) the first time it is needed; one that is unloaded is created and
+// placed anew the next time it is shown. Windows reach each other only
+// through this set, so a subsystem can show another's window without
+// depending on its code.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+enum class WindowId {
+    Form1,       // flash card window
+    Form3,       // splash
+    MENUFORM,    // main menu
+    MENURUN,     // practice menu
+    TESTMENU,    // testing menu
+    PREFMENU,    // preferences
+    LIMITSFORM,  // number limits
+    NUMREG7,     // test results and honor roll
+    Form2,       // student results
+    Form9,       // test type chooser
+    Form5,       // test editor
+    Form7,       // sound list editor
+    Form4,       // default sounds
+    FORM6,       // multiplication table
+    HelpWindow,  // the program's own help
+    Count
+};
+
+class WindowSet {
+public:
+    using Factory = std::function<QWidget*()>;
+
+    WindowSet() = default;
+    WindowSet(const WindowSet&) = delete;
+    WindowSet& operator=(const WindowSet&) = delete;
+    ~WindowSet();
+
+    void setFactory(WindowId id, Factory factory);
+    bool isBuilt(WindowId id) const;
+
+    // The window, created when it does not exist; nullptr only for a window
+    // that has not been built into the program.
+    QWidget* load(WindowId id);
+    // The window when it exists, else nullptr.
+    QWidget* find(WindowId id) const;
+
+    void show(WindowId id);  // load and show; nothing for a window not built
+    void hide(WindowId id);  // hide when it exists
+    // Hides the window and destroys it once control is back in the event
+    // loop, so a window closed from inside its own click handler lives on
+    // until that handler returns.
+    void unload(WindowId id);
+
+    // Typed access for windows that declare `static constexpr WindowId Id`.
+    template <class W>
+    W& get()
+    {
+        return *static_cast<W*>(load(W::Id));
+    }
+    template <class W>
+    W* existing() const
+    {
+        return static_cast<W*>(find(W::Id));
+    }
+
+private:
+    struct Slot {
+        Factory factory;
+        QPointer<QWidget> window;
+    };
+    std::array<Slot, static_cast<size_t>(WindowId::Count)> slots_;
+    Slot& slot(WindowId id) { return slots_[static_cast<size_t>(id)]; }
+    const Slot& slot(WindowId id) const { return slots_[static_cast<size_t>(id)]; }
+};
