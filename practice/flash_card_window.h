@@ -1,0 +1,65 @@
+// The flash card window: the one window on which every problem is shown.
+// It runs no drill itself: its handlers only set program-wide flags, change
+// the answer box or rearrange the card; the loop of a drill, a practice or a
+// test polls those flags while it yields to the event queue.
+#pragma once
+
+#include "shell/window_set.h"
+
+#include <QWidget>
+
+class AppContext;
+class Panel3D;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+class QToolBar;
+
+class Form1 : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr WindowId Id = WindowId::Form1;
+
+    explicit Form1(AppContext& ctx);
+
+    // Toolbar button indexes.
+    static constexpr int kFirstDigit = 1;  // 1 to 10 give the digits 0 to 9
+    static constexpr int kEnterAnswer = 12;
+    static constexpr int kClearAnswer = 13;
+    static constexpr int kReturnToMenu = 14;
+    static constexpr int kExitNumerola = 16;
+
+    // The toolbar's click, by button index 1 to 16.
+    void toolbarClick(int index);
+
+    // Gives the answer box the focus and puts the caret at its end (or start);
+    // does nothing harmful while the window is hidden.
+    void focusAnswer(bool caretAtEnd = true);
+
+    // Moves the card so that its top box lies at the point (twips).
+    void moveCard(int xTwips, int yTwips);
+
+    // Replaces the background picture (stretched over the window).
+    void setPicture(const QPixmap& picture);
+
+    QWidget* Image1 = nullptr;   // background picture, reports mouse-down
+    QWidget* Shape1 = nullptr;   // the white card
+    QLineEdit* Text1 = nullptr;  // top number
+    QLineEdit* Text2 = nullptr;  // sign and bottom number
+    QLineEdit* Text3 = nullptr;  // answer box
+    QPushButton* COMMAND1 = nullptr;  // "ANSWER" / "STOP"
+    QPushButton* Command2 = nullptr;  // "Stop"
+    QPushButton* Command3 = nullptr;  // "OK"
+    QToolBar* Toolbar1 = nullptr;
+    QTimer* Timer2 = nullptr;  // the pause after an answer
+    QTimer* Timer3 = nullptr;  // the test clock
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    AppContext& ctx_;
+};
