@@ -1,10 +1,11 @@
 #include "shell/program.h"
 
+#include "records/student_results_window.h"
 #include "shell/app_context.h"
 
 void installProgramWindows(AppContext& ctx)
 {
-    (void)ctx;
+    ctx.windows.setFactory(WindowId::Form2, [&ctx] { return new Form2(ctx); });
 }
 
 void startProgram(AppContext& ctx)
