@@ -2,13 +2,15 @@
 
 #include "records/student_results_window.h"
 #include "shell/app_context.h"
+#include "testing/test_editor_window.h"
+#include "testing/test_type_chooser.h"
 
-void installProgramWindows(AppContext& ctx)
-{
+void installProgramWindows(AppContext& ctx) {
     ctx.windows.setFactory(WindowId::Form2, [&ctx] { return new Form2(ctx); });
+    ctx.windows.setFactory(WindowId::Form9, [&ctx] { return new Form9(ctx); });
+    ctx.windows.setFactory(WindowId::Form5, [&ctx] { return new Form5(ctx); });
 }
 
-void startProgram(AppContext& ctx)
-{
+void startProgram(AppContext& ctx) {
     ctx.windows.show(WindowId::Form3);
 }
