@@ -125,8 +125,8 @@ void Form7::showCategory() {
 void Form7::addSound() {
     hide();
     const int row = List2->currentRow();
-    const std::span<QByteArray> slots = categorySlots();
-    if (row < 0 || row >= static_cast<int>(slots.size()) || slots[row] != kEmpty) {
+    const std::span<QByteArray> entries = categorySlots();
+    if (row < 0 || row >= static_cast<int>(entries.size()) || entries[row] != kEmpty) {
         PlaySoundCue(ctx_, kInfoSound);
         ctx_.prompts.messageBox(QStringLiteral("The selection must be EMPTY to add a new sound"),
                                 msgbox::kOkOnly, kSelectionCaption);
@@ -146,7 +146,7 @@ void Form7::addSound() {
                                 msgbox::kOkOnly, QStringLiteral("Error Message"));
     }
     if (chosen) {
-        slots[row] = QFile::encodeName(*chosen);
+        entries[row] = QFile::encodeName(*chosen);
         List2->item(row)->setText(*chosen);
     }
     show();
@@ -154,8 +154,8 @@ void Form7::addSound() {
 }
 
 void Form7::removeSound() {
-    const std::span<QByteArray> slots = categorySlots();
-    const auto used = std::count_if(slots.begin(), slots.end(),
+    const std::span<QByteArray> entries = categorySlots();
+    const auto used = std::count_if(entries.begin(), entries.end(),
                                     [](const QByteArray& slot) { return !isFreeSlot(slot); });
     if (used <= 1) {
         PlaySoundCue(ctx_, kInfoSound);
@@ -164,18 +164,18 @@ void Form7::removeSound() {
         return;
     }
     const int row = List2->currentRow();
-    if (row < 0 || row >= static_cast<int>(slots.size()))
+    if (row < 0 || row >= static_cast<int>(entries.size()))
         return;
-    slots[row] = kEmpty;
+    entries[row] = kEmpty;
     List2->item(row)->setText(QString::fromLatin1(kEmpty));
 }
 
 void Form7::testSound() {
     const int row = List2->currentRow();
-    const std::span<QByteArray> slots = categorySlots();
-    if (row < 0 || row >= static_cast<int>(slots.size()) || isFreeSlot(slots[row]))
+    const std::span<QByteArray> entries = categorySlots();
+    if (row < 0 || row >= static_cast<int>(entries.size()) || isFreeSlot(entries[row]))
         return;
-    PlaySoundFile(ctx_, slots[row]);
+    PlaySoundFile(ctx_, entries[row]);
 }
 
 // OK and Cancel alike: every change already stands in the lists.
