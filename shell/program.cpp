@@ -1,10 +1,15 @@
 #include "shell/program.h"
 
 #include "shell/app_context.h"
+#include "shell/help_window.h"
+#include "shell/main_menu_window.h"
+#include "shell/splash_window.h"
 
 void installProgramWindows(AppContext& ctx)
 {
-    (void)ctx;
+    ctx.windows.setFactory(WindowId::Form3, [&ctx] { return new Form3(ctx); });
+    ctx.windows.setFactory(WindowId::MENUFORM, [&ctx] { return new MENUFORM(ctx); });
+    installHelpWindow(ctx);
 }
 
 void startProgram(AppContext& ctx)
