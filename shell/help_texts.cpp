@@ -4,11 +4,11 @@
 
 namespace {
 
-std::vector<HelpTopic> makeTopics()
-{
+std::vector<HelpTopic> makeTopics() {
     using W = WindowId;
     return {
-        {QStringLiteral("start"), QStringLiteral("Welcome to Numerola!"),
+        {QStringLiteral("start"),
+         QStringLiteral("Welcome to Numerola!"),
          QStringLiteral(
              "<p>Numerola helps you practise adding, subtracting, multiplying and dividing "
              "with flash cards. You can also take tests that a teacher makes for you.</p>"
@@ -19,7 +19,8 @@ std::vector<HelpTopic> makeTopics()
              "list files it cannot find yet. That is fine: just press OK each time, and "
              "Numerola makes them when you leave through <b>Exit Numerola</b>.</p>"),
          {W::Form3, W::HelpWindow}},
-        {QStringLiteral("menu"), QStringLiteral("The main menu"),
+        {QStringLiteral("menu"),
+         QStringLiteral("The main menu"),
          QStringLiteral(
              "<p>This is where every activity starts.</p><ul>"
              "<li><b>Practice Flash Cards</b> &ndash; pick addition, subtraction, "
@@ -34,14 +35,15 @@ std::vector<HelpTopic> makeTopics()
              "<li><b>Exit Numerola</b> &ndash; saves your sound lists and closes the "
              "program. Always leave this way so your sounds are kept.</li></ul>"),
          {W::MENUFORM}},
-        {QStringLiteral("practice"), QStringLiteral("Practice Flash Cards"),
-         QStringLiteral(
-             "<p>Click <b>Addition</b>, <b>Subtraction</b>, <b>Multiplication</b> or "
-             "<b>Division</b> to start practising. The cards keep coming until you "
-             "return to the main menu from the card window. <b>Main Menu</b> takes you "
-             "back without practising.</p>"),
+        {QStringLiteral("practice"),
+         QStringLiteral("Practice Flash Cards"),
+         QStringLiteral("<p>Click <b>Addition</b>, <b>Subtraction</b>, <b>Multiplication</b> or "
+                        "<b>Division</b> to start practising. The cards keep coming until you "
+                        "return to the main menu from the card window. <b>Main Menu</b> takes you "
+                        "back without practising.</p>"),
          {W::MENURUN}},
-        {QStringLiteral("card"), QStringLiteral("The flash card"),
+        {QStringLiteral("card"),
+         QStringLiteral("The flash card"),
          QStringLiteral(
              "<p>Work out the problem on the card and type your answer in the box at the "
              "bottom of the card, or click the number buttons along the bottom of the "
@@ -52,7 +54,8 @@ std::vector<HelpTopic> makeTopics()
              "main menu, and close Numerola.</p>"
              "<p>In a test, <b>STOP</b> ends the test early.</p>"),
          {W::Form1}},
-        {QStringLiteral("preferences"), QStringLiteral("Preferences"),
+        {QStringLiteral("preferences"),
+         QStringLiteral("Preferences"),
          QStringLiteral(
              "<ul><li><b>Enter key on</b> &ndash; when ticked, an answer is checked when "
              "you press Enter; when clear, a right answer is noticed as soon as you type "
@@ -72,7 +75,8 @@ std::vector<HelpTopic> makeTopics()
              "<p>Press <b>OK</b> to go back to the main menu. Preferences last until "
              "Numerola is closed.</p>"),
          {W::PREFMENU}},
-        {QStringLiteral("limits"), QStringLiteral("Limits"),
+        {QStringLiteral("limits"),
+         QStringLiteral("Limits"),
          QStringLiteral(
              "<p>The boxes on the left set the biggest numbers for each kind of card. On "
              "the right you can choose special practice: adding the same number, the same "
@@ -81,7 +85,8 @@ std::vector<HelpTopic> makeTopics()
              "<p>Press <b>OK</b> when you are done. If a number is too big or too small, "
              "Numerola tells you which one, so you can fix it.</p>"),
          {W::LIMITSFORM}},
-        {QStringLiteral("testing"), QStringLiteral("Testing"),
+        {QStringLiteral("testing"),
+         QStringLiteral("Testing"),
          QStringLiteral(
              "<ul><li><b>Run Test</b> &ndash; choose a test file, type your name, and "
              "answer every card. A test can have a time limit.</li>"
@@ -94,7 +99,8 @@ std::vector<HelpTopic> makeTopics()
              "until you press Stop.</li>"
              "<li><b>Exit</b> &ndash; back to the main menu.</li></ul>"),
          {W::TESTMENU}},
-        {QStringLiteral("editor"), QStringLiteral("Making a test"),
+        {QStringLiteral("editor"),
+         QStringLiteral("Making a test"),
          QStringLiteral(
              "<p>First click the kind of test: addition, subtraction, multiplication or "
              "division. Then type the two numbers of a problem and click <b>Add to "
@@ -102,59 +108,59 @@ std::vector<HelpTopic> makeTopics()
              "give the test a name. <b>Clear list</b> starts again; <b>OK</b> and "
              "<b>Cancel</b> go back to the testing menu.</p>"),
          {W::Form9, W::Form5}},
-        {QStringLiteral("results"), QStringLiteral("Test results"),
-         QStringLiteral(
-             "<p>After a test you see how many problems were right and wrong, and your "
-             "score. A score above 89 percent puts you on the <b>Honor Roll</b>!</p>"
-             "<p><b>Print</b> prints this window. <b>Clear Honor Roll</b> empties the "
-             "honor roll. <b>Continue</b> saves the result; tick <b>Redo incorrect "
-             "problems</b> first to try the missed problems again.</p>"),
+        {QStringLiteral("results"),
+         QStringLiteral("Test results"),
+         QStringLiteral("<p>After a test you see how many problems were right and wrong, and your "
+                        "score. A score above 89 percent puts you on the <b>Honor Roll</b>!</p>"
+                        "<p><b>Print</b> prints this window. <b>Clear Honor Roll</b> empties the "
+                        "honor roll. <b>Continue</b> saves the result; tick <b>Redo incorrect "
+                        "problems</b> first to try the missed problems again.</p>"),
          {W::NUMREG7}},
-        {QStringLiteral("records"), QStringLiteral("Student results"),
-         QStringLiteral(
-             "<p>Choose a student's results file (the student's name with .RLT) to see "
-             "every test they have taken, with the date and the score, and their "
-             "average. <b>Clear list</b> deletes that student's results; "
-             "<b>Continue</b> goes back.</p>"),
+        {QStringLiteral("records"),
+         QStringLiteral("Student results"),
+         QStringLiteral("<p>Choose a student's results file (the student's name with .RLT) to see "
+                        "every test they have taken, with the date and the score, and their "
+                        "average. <b>Clear list</b> deletes that student's results; "
+                        "<b>Continue</b> goes back.</p>"),
          {W::Form2}},
-        {QStringLiteral("times"), QStringLiteral("Multiplication table"),
+        {QStringLiteral("times"),
+         QStringLiteral("Multiplication table"),
          QStringLiteral(
              "<p>The table shows every product from 1&nbsp;&times;&nbsp;1 to "
              "12&nbsp;&times;&nbsp;12: find one number along the top, the other down the "
              "side, and the answer where they meet.</p>"),
          {W::FORM6}},
-        {QStringLiteral("sounds"), QStringLiteral("Modify Sounds"),
-         QStringLiteral(
-             "<p>Each kind of sound (for a wrong answer, a right answer, a question, a "
-             "message and a congratulation) has its own list. Click a category to see "
-             "its sounds. To add one, click an empty slot and then <b>Add Sound</b>; "
-             "<b>Remove Sound</b> empties a slot and <b>Test Sound</b> plays it. "
-             "<b>OK</b> and <b>Cancel</b> go back to the preferences.</p>"),
+        {QStringLiteral("sounds"),
+         QStringLiteral("Modify Sounds"),
+         QStringLiteral("<p>Each kind of sound (for a wrong answer, a right answer, a question, a "
+                        "message and a congratulation) has its own list. Click a category to see "
+                        "its sounds. To add one, click an empty slot and then <b>Add Sound</b>; "
+                        "<b>Remove Sound</b> empties a slot and <b>Test Sound</b> plays it. "
+                        "<b>OK</b> and <b>Cancel</b> go back to the preferences.</p>"),
          {W::Form7}},
-        {QStringLiteral("defaults"), QStringLiteral("Default Sounds"),
+        {QStringLiteral("defaults"),
+         QStringLiteral("Default Sounds"),
          QStringLiteral(
              "<p>Click a kind of sound to hear which file it uses when random sounds are "
              "off, and to choose another. <b>Exit</b> goes back to the preferences.</p>"),
          {W::Form4}},
-        {QStringLiteral("files"), QStringLiteral("Where Numerola keeps its files"),
-         QStringLiteral(
-             "<p>Numerola keeps everything in the folder it was started in: the sound "
-             "lists (the six SND files), the honor roll HROLL.DAT, the tests you make, "
-             "and each student's results file.</p>"),
+        {QStringLiteral("files"),
+         QStringLiteral("Where Numerola keeps its files"),
+         QStringLiteral("<p>Numerola keeps everything in the folder it was started in: the sound "
+                        "lists (the six SND files), the honor roll HROLL.DAT, the tests you make, "
+                        "and each student's results file.</p>"),
          {}},
     };
 }
 
 }  // namespace
 
-const std::vector<HelpTopic>& helpTopics()
-{
+const std::vector<HelpTopic>& helpTopics() {
     static const std::vector<HelpTopic> topics = makeTopics();
     return topics;
 }
 
-QString helpAnchorFor(WindowId window)
-{
+QString helpAnchorFor(WindowId window) {
     for (const HelpTopic& topic : helpTopics()) {
         if (std::find(topic.windows.begin(), topic.windows.end(), window) != topic.windows.end())
             return topic.anchor;
@@ -162,11 +168,13 @@ QString helpAnchorFor(WindowId window)
     return helpTopics().front().anchor;
 }
 
-QString helpPageHtml()
-{
-    QString html = QStringLiteral("<html><body>");
+QString helpPageHtml() {
+    QString html = QStringLiteral("<html><body><p>");
+    for (const HelpTopic& topic : helpTopics())
+        html += QStringLiteral("<a href=\"#%1\">%2</a><br>").arg(topic.anchor, topic.title);
+    html += QStringLiteral("</p>");
     for (const HelpTopic& topic : helpTopics()) {
-        html += QStringLiteral("<a name=\"%1\"></a><h2>%2</h2>%3")
+        html += QStringLiteral("<a name=\"%1\"></a><h3 style=\"color:#000080\">%2</h3>%3")
                     .arg(topic.anchor, topic.title.toHtmlEscaped(), topic.html);
     }
     html += QStringLiteral("</body></html>");

@@ -10,7 +10,7 @@
 struct HelpTopic {
     QString anchor;  // where the help opens for this topic
     QString title;
-    QString html;    // the guide's paragraphs
+    QString html;                   // the guide's paragraphs
     std::vector<WindowId> windows;  // the windows this topic explains
 };
 

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTextBrowser>
+#include <QUrl>
 #include <memory>
 
 namespace {
@@ -20,8 +21,7 @@ class HelpKey : public QObject {
 public:
     explicit HelpKey(AppContext& ctx) : ctx_(ctx) { qApp->installEventFilter(this); }
 
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress ||
             static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1 ||
             QApplication::activeModalWidget() != nullptr)
@@ -34,8 +34,7 @@ public:
     }
 
 private:
-    WindowId windowOf(QWidget* window) const
-    {
+    WindowId windowOf(QWidget* window) const {
         for (int i = 0; i < static_cast<int>(WindowId::Count); ++i) {
             const auto id = static_cast<WindowId>(i);
             if (ctx_.windows.find(id) == window)
@@ -49,8 +48,7 @@ private:
 
 }  // namespace
 
-HelpWindow::HelpWindow(AppContext& ctx) : ctx_(ctx)
-{
+HelpWindow::HelpWindow(AppContext& ctx) : ctx_(ctx) {
     setObjectName(QStringLiteral("HelpWindow"));
     style::setupWindow(*this, style::Border::FixedSingle);
     setWindowTitle(QStringLiteral("Numerola Help"));
@@ -66,6 +64,8 @@ HelpWindow::HelpWindow(AppContext& ctx) : ctx_(ctx)
     Guide->setObjectName(QStringLiteral("Guide"));
     Guide->setFont(style::font(style::kTimesNewRoman, 12));
     Guide->setOpenLinks(false);
+    connect(Guide, &QTextBrowser::anchorClicked, this,
+            [this](const QUrl& link) { Guide->scrollToAnchor(link.fragment()); });
     Guide->setHtml(helpPageHtml());
     twips::place(*Guide, 240, 900, 6720, 5160);
 
@@ -81,14 +81,12 @@ HelpWindow::HelpWindow(AppContext& ctx) : ctx_(ctx)
                       twips::centredOffset(twips::screenHeight(), kHeight, 3));
 }
 
-void HelpWindow::showTopicFor(WindowId window)
-{
+void HelpWindow::showTopicFor(WindowId window) {
     anchor_ = helpAnchorFor(window);
     Guide->scrollToAnchor(anchor_);
 }
 
-void HelpWindow::keyPressEvent(QKeyEvent* event)
-{
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         ctx_.windows.hide(Id);
         return;
@@ -96,8 +94,7 @@ void HelpWindow::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-void showHelp(AppContext& ctx, WindowId from)
-{
+void showHelp(AppContext& ctx, WindowId from) {
     auto* help = static_cast<HelpWindow*>(ctx.windows.load(WindowId::HelpWindow));
     if (!help)
         return;
@@ -107,8 +104,7 @@ void showHelp(AppContext& ctx, WindowId from)
     help->activateWindow();
 }
 
-void installHelpWindow(AppContext& ctx)
-{
+void installHelpWindow(AppContext& ctx) {
     // The key lives exactly as long as this factory, that is as long as the
     // window set of this program.
     auto key = std::make_shared<HelpKey>(ctx);

@@ -7,8 +7,7 @@
 #include "shell/help_window.h"
 #include "sound/sound_lists.h"
 
-MENUFORM::MENUFORM(AppContext& ctx) : ctx_(ctx)
-{
+MENUFORM::MENUFORM(AppContext& ctx) : ctx_(ctx) {
     setObjectName(QStringLiteral("MENUFORM"));
     style::setupWindow(*this, style::Border::FixedDialog, false);
     setWindowTitle(style::kProgramTitle);
@@ -17,9 +16,8 @@ MENUFORM::MENUFORM(AppContext& ctx) : ctx_(ctx)
     load();
 }
 
-Panel3D* MENUFORM::addButton(const char* name, const QString& caption, int left, int top,
-                             int width, int height)
-{
+Panel3D* MENUFORM::addButton(const char* name, const QString& caption, int left, int top, int width,
+                             int height) {
     auto* button = new Panel3D(this, caption, Panel3D::Role::Button);
     button->setObjectName(QLatin1String(name));
     button->setFont(style::font(style::kTimesNewRoman, 14, true));
@@ -27,8 +25,7 @@ Panel3D* MENUFORM::addButton(const char* name, const QString& caption, int left,
     return button;
 }
 
-void MENUFORM::buildControls()
-{
+void MENUFORM::buildControls() {
     SSPanel8 = new Panel3D(this, QStringLiteral("Numerola Main Menu"));
     SSPanel8->setObjectName(QStringLiteral("SSPanel8"));
     SSPanel8->setFont(style::font(style::kTimesNewRoman, 20, true));
@@ -51,8 +48,7 @@ void MENUFORM::buildControls()
     setFocusProxy(SSPanel1);
 }
 
-void MENUFORM::load()
-{
+void MENUFORM::load() {
     if (QWidget* card = ctx_.windows.load(WindowId::Form1))
         card->hide();
     twips::placeWindow(*this, kWidth, kHeight, 2, 3);
@@ -64,45 +60,39 @@ void MENUFORM::load()
 // hiding the menu without showing anything would leave the learner with no
 // window.
 
-void MENUFORM::practiceClicked()
-{
+void MENUFORM::practiceClicked() {
     if (!ctx_.windows.isBuilt(WindowId::MENURUN))
         return;
     ctx_.windows.unload(WindowId::MENUFORM);
     ctx_.windows.show(WindowId::MENURUN);
 }
 
-void MENUFORM::preferencesClicked()
-{
+void MENUFORM::preferencesClicked() {
     if (!ctx_.windows.isBuilt(WindowId::PREFMENU))
         return;
     ctx_.windows.show(WindowId::PREFMENU);
     ctx_.windows.hide(WindowId::MENUFORM);
 }
 
-void MENUFORM::limitsClicked()
-{
+void MENUFORM::limitsClicked() {
     if (!ctx_.windows.isBuilt(WindowId::LIMITSFORM))
         return;
     ctx_.windows.show(WindowId::LIMITSFORM);
     ctx_.windows.hide(WindowId::MENUFORM);
 }
 
-void MENUFORM::testingClicked()
-{
+void MENUFORM::testingClicked() {
     if (!ctx_.windows.isBuilt(WindowId::TESTMENU))
         return;
     ctx_.windows.hide(WindowId::MENUFORM);
     ctx_.windows.show(WindowId::TESTMENU);
 }
 
-void MENUFORM::helpClicked()
-{
+void MENUFORM::helpClicked() {
     showHelp(ctx_, WindowId::MENUFORM);
 }
 
-void MENUFORM::exitClicked()
-{
+void MENUFORM::exitClicked() {
     SaveSoundLists(ctx_);
     ctx_.windows.hide(WindowId::MENUFORM);
     ctx_.endProgram();

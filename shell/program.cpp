@@ -5,14 +5,12 @@
 #include "shell/main_menu_window.h"
 #include "shell/splash_window.h"
 
-void installProgramWindows(AppContext& ctx)
-{
+void installProgramWindows(AppContext& ctx) {
     ctx.windows.setFactory(WindowId::Form3, [&ctx] { return new Form3(ctx); });
     ctx.windows.setFactory(WindowId::MENUFORM, [&ctx] { return new MENUFORM(ctx); });
     installHelpWindow(ctx);
 }
 
-void startProgram(AppContext& ctx)
-{
+void startProgram(AppContext& ctx) {
     ctx.windows.show(WindowId::Form3);
 }

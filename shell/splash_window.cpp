@@ -9,8 +9,7 @@
 #include <QButtonGroup>
 #include <QRadioButton>
 
-Form3::Form3(AppContext& ctx) : ctx_(ctx)
-{
+Form3::Form3(AppContext& ctx) : ctx_(ctx) {
     setObjectName(QStringLiteral("Form3"));
     style::setupWindow(*this, style::Border::FixedDialog);
     setWindowTitle(style::kProgramTitle);
@@ -19,8 +18,7 @@ Form3::Form3(AppContext& ctx) : ctx_(ctx)
     startUp();
 }
 
-void Form3::buildControls()
-{
+void Form3::buildControls() {
     SSPanel1 = new Panel3D(this, QStringLiteral("Numerola for Windows 95"));
     SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
     SSPanel1->setFont(style::font(style::kTimesNewRoman, 18, true));
@@ -32,13 +30,14 @@ void Form3::buildControls()
     twips::place(*SSPanel2, 825, 1380, 3570, 3585);
 
     // Three blank flash cards, each a little right of and above the one
-    // before; the first lies in front.
+    // before; the first lies in front. Pale yellow, green and blue.
     static constexpr int kCardLeft[] = {1020, 1155, 1290};
     static constexpr int kCardTop[] = {630, 525, 420};
+    static constexpr unsigned kCardColour[] = {0x00C0FFFF, 0x00C0FFC0, 0x00FFE0C0};
     for (int i = 0; i < 3; ++i) {
         auto* card = new Panel3D(SSPanel2);
         card->setObjectName(QStringLiteral("SSPanel6_%1").arg(i));
-        card->setBackColor(Qt::white);
+        card->setBackColor(style::fromBgr(kCardColour[i]));
         twips::place(*card, kCardLeft[i], kCardTop[i], 1275, 1755);
         SSPanel6[i] = card;
     }
@@ -57,8 +56,7 @@ void Form3::buildControls()
     setFocusProxy(SSPanel5);
 }
 
-void Form3::startUp()
-{
+void Form3::startUp() {
     ProgramState& s = ctx_.state;
     s.AnswerButtonOn = 0;
     s.AddSpecificOn = 0;
@@ -107,8 +105,7 @@ void Form3::startUp()
     clearLimitsModeOptions();
 }
 
-void Form3::clearLimitsModeOptions()
-{
+void Form3::clearLimitsModeOptions() {
     QWidget* limits = ctx_.windows.load(WindowId::LIMITSFORM);
     if (!limits)
         return;
@@ -129,8 +126,7 @@ void Form3::clearLimitsModeOptions()
     }
 }
 
-void Form3::continueToMenu()
-{
+void Form3::continueToMenu() {
     ctx_.windows.unload(WindowId::Form3);
     ctx_.windows.show(WindowId::MENUFORM);
 }

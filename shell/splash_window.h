@@ -21,11 +21,11 @@ public:
 
     explicit Form3(AppContext& ctx);
 
-    Panel3D* SSPanel1 = nullptr;  // title
-    Panel3D* SSPanel2 = nullptr;  // holds the stack of cards and the version
+    Panel3D* SSPanel1 = nullptr;         // title
+    Panel3D* SSPanel2 = nullptr;         // holds the stack of cards and the version
     std::array<Panel3D*, 3> SSPanel6{};  // three blank cards
-    Panel3D* SSPanel4 = nullptr;  // version
-    Panel3D* SSPanel5 = nullptr;  // "Continue"
+    Panel3D* SSPanel4 = nullptr;         // version
+    Panel3D* SSPanel5 = nullptr;         // "Continue"
 
 private:
     void buildControls();
