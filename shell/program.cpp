@@ -1,16 +1,20 @@
 #include "shell/program.h"
 
+#include "records/student_results_window.h"
 #include "shell/app_context.h"
 #include "shell/help_window.h"
 #include "shell/main_menu_window.h"
 #include "shell/splash_window.h"
 
-void installProgramWindows(AppContext& ctx) {
+void installProgramWindows(AppContext& ctx)
+{
     ctx.windows.setFactory(WindowId::Form3, [&ctx] { return new Form3(ctx); });
     ctx.windows.setFactory(WindowId::MENUFORM, [&ctx] { return new MENUFORM(ctx); });
     installHelpWindow(ctx);
+    ctx.windows.setFactory(WindowId::Form2, [&ctx] { return new Form2(ctx); });
 }
 
-void startProgram(AppContext& ctx) {
+void startProgram(AppContext& ctx)
+{
     ctx.windows.show(WindowId::Form3);
 }
