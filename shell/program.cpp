@@ -5,6 +5,8 @@
 #include "shell/help_window.h"
 #include "shell/main_menu_window.h"
 #include "shell/splash_window.h"
+#include "sound/default_sounds_window.h"
+#include "sound/sound_list_editor.h"
 
 void installProgramWindows(AppContext& ctx)
 {
@@ -12,6 +14,8 @@ void installProgramWindows(AppContext& ctx)
     ctx.windows.setFactory(WindowId::MENUFORM, [&ctx] { return new MENUFORM(ctx); });
     installHelpWindow(ctx);
     ctx.windows.setFactory(WindowId::Form2, [&ctx] { return new Form2(ctx); });
+    ctx.windows.setFactory(WindowId::Form7, [&ctx] { return new Form7(ctx); });
+    ctx.windows.setFactory(WindowId::Form4, [&ctx] { return new Form4(ctx); });
 }
 
 void startProgram(AppContext& ctx)
