@@ -59,9 +59,14 @@ PREFMENU::PREFMENU(AppContext& ctx) : ctx_(ctx) {
 void PREFMENU::build() {
     const QFont frameFont = style::font(style::kTimesNewRoman, 9.75, true);
 
-    auto panel = [](QWidget* parent, const char* name, const QString& caption, Panel3D::Role role,
-                    int l, int t, int w, int h) {
+    // The words beside the boxes take a smaller size: their panels are too
+    // narrow for the buttons' 9.75 points.
+    const QFont labelFont = style::font(style::kTimesNewRoman, 8.25, true);
+    auto panel = [&labelFont](QWidget* parent, const char* name, const QString& caption,
+                              Panel3D::Role role, int l, int t, int w, int h) {
         auto* p = new Panel3D(parent, caption, role);
+        if (role == Panel3D::Role::Label && parent->inherits("QGroupBox"))
+            p->setFont(labelFont);
         p->setObjectName(QLatin1String(name));
         twips::place(*p, l, t, w, h);
         return p;
@@ -70,6 +75,14 @@ void PREFMENU::build() {
         auto* f = new QGroupBox(caption, this);
         f->setObjectName(QLatin1String(name));
         f->setFont(frameFont);
+        // The caption sits on the frame's top line, as on a classic frame,
+        // so the boxes placed near the top stay clear of the line.
+        f->setStyleSheet(
+            QStringLiteral(
+                "QGroupBox { border: 1px solid #808080; margin-top: %1px; }"
+                "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+                " left: 6px; padding: 0px 1px; }")
+                .arg(QFontMetrics(frameFont).height() / 2));
         twips::place(*f, l, t, w, h);
         return f;
     };

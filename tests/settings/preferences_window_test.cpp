@@ -430,6 +430,8 @@ TEST_F(PreferencesTest, EveryControlStandsAtItsPlaceAndEveryCaptionFits) {
         {"SSPanel14", "PREFMENU", {945, 4935, 1950, 450}, "Multiplication table"},
         {"SSPanel17", "PREFMENU", {3705, 4935, 945, 450}, "OK"},
     };
+    if (const QString shots = qEnvironmentVariable("NUMEROLA_SHOT_DIR"); !shots.isEmpty())
+        window->grab().save(shots + QStringLiteral("/PREFMENU.png"));
     for (const auto& c : controls) {
         QWidget* w = control(window, QLatin1String(c.name));
         ASSERT_NE(w, nullptr);
