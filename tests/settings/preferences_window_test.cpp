@@ -371,27 +371,39 @@ TEST_F(PreferencesTest, OkShowsOrHidesThePictureAndTheAnswerButtonByTheBoxes) {
     EXPECT_EQ(state().AnswerButtonOn, False);
 }
 
-TEST_F(PreferencesTest, SoundWindowsOpenInPlaceOfThePreferencesAndTheTableOverThem) {
-    standIn(WindowId::Form7, QStringLiteral("Form7"));
-    standIn(WindowId::Form4, QStringLiteral("Form4"));
-    standIn(WindowId::FORM6, QStringLiteral("FORM6"));
+TEST_F(PreferencesTest, SoundWindowsOpenInPlaceOfThePreferencesWhichComeBackAsTheyWereLeft) {
     const struct {
         const char* button;
         WindowId opens;
-        bool preferencesStay;
-    } cases[] = {{"SSPanel7", WindowId::Form7, false},
-                 {"SSPanel8", WindowId::Form4, false},
-                 {"SSPanel14", WindowId::FORM6, true}};
+        const char* leave;
+    } cases[] = {{"SSPanel7", WindowId::Form7, "Command5"},
+                 {"SSPanel8", WindowId::Form4, "Command3d1"}};
+    open();
     for (const auto& c : cases) {
-        open();
+        clickOn(box("Check3"));  // changed but not applied
+        const bool random = box("Check3")->isChecked();
         clickOn(panel(c.button));
         QWidget* opened = ctx().windows.find(c.opens);
         ASSERT_NE(opened, nullptr) << c.button;
         EXPECT_TRUE(opened->isVisible()) << c.button;
-        EXPECT_EQ(prefsShown(), c.preferencesStay) << c.button;
-        EXPECT_NE(prefs(), nullptr) << "never unloaded on the way";
-        ctx().windows.hide(c.opens);
+        EXPECT_FALSE(prefsShown()) << c.button;
+        ASSERT_NE(prefs(), nullptr) << "hidden, not unloaded";
+
+        clickOn(control<Panel3D>(opened, QLatin1String(c.leave)));
+        EXPECT_TRUE(prefsShown()) << c.button;
+        EXPECT_EQ(box("Check3")->isChecked(), random) << c.button;
+        EXPECT_EQ(state().RandomSoundOn, True);
     }
+}
+
+TEST_F(PreferencesTest, MultiplicationTableOpensOverThePreferences) {
+    standIn(WindowId::FORM6, QStringLiteral("FORM6"));
+    open();
+    clickOn(panel("SSPanel14"));
+    QWidget* table = ctx().windows.find(WindowId::FORM6);
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->isVisible());
+    EXPECT_TRUE(prefsShown());
 }
 
 TEST_F(PreferencesTest, EveryControlStandsAtItsPlaceAndEveryCaptionFits) {
