@@ -2,6 +2,7 @@
 
 #include "practice/flash_card_window.h"
 #include "records/student_results_window.h"
+#include "settings/preferences_window.h"
 #include "shell/app_context.h"
 #include "shell/help_window.h"
 #include "shell/main_menu_window.h"
@@ -18,6 +19,7 @@ void installProgramWindows(AppContext& ctx)
     installHelpWindow(ctx);
     ctx.windows.setFactory(WindowId::Form1, [&ctx] { return new Form1(ctx); });
     ctx.windows.setFactory(WindowId::Form2, [&ctx] { return new Form2(ctx); });
+    ctx.windows.setFactory(WindowId::PREFMENU, [&ctx] { return new PREFMENU(ctx); });
     ctx.windows.setFactory(WindowId::Form7, [&ctx] { return new Form7(ctx); });
     ctx.windows.setFactory(WindowId::Form4, [&ctx] { return new Form4(ctx); });
     ctx.windows.setFactory(WindowId::Form9, [&ctx] { return new Form9(ctx); });
