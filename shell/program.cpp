@@ -1,6 +1,7 @@
 #include "shell/program.h"
 
 #include "practice/flash_card_window.h"
+#include "practice/practice_menu.h"
 #include "records/student_results_window.h"
 #include "shell/app_context.h"
 #include "sound/default_sounds_window.h"
@@ -9,6 +10,7 @@
 void installProgramWindows(AppContext& ctx)
 {
     ctx.windows.setFactory(WindowId::Form1, [&ctx] { return new Form1(ctx); });
+    ctx.windows.setFactory(WindowId::MENURUN, [&ctx] { return new MENURUN(ctx); });
     ctx.windows.setFactory(WindowId::Form2, [&ctx] { return new Form2(ctx); });
     ctx.windows.setFactory(WindowId::Form7, [&ctx] { return new Form7(ctx); });
     ctx.windows.setFactory(WindowId::Form4, [&ctx] { return new Form4(ctx); });
