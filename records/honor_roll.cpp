@@ -15,8 +15,11 @@ std::optional<QStringList> load(const QString& fileName) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
+    return entriesFromBytes(file.readAll());
+}
+
+QStringList entriesFromBytes(QByteArray bytes) {
     QStringList entries;
-    QByteArray bytes = file.readAll();
     if (bytes.isEmpty())
         return entries;
     if (bytes.endsWith('\n'))

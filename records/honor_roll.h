@@ -13,6 +13,9 @@ inline const QString kFileName = QStringLiteral("HROLL.DAT");
 // file of exactly that name.
 std::optional<QStringList> load(const QString& fileName = kFileName);
 
+// The entries of the file's bytes: one per line, without its CR LF.
+QStringList entriesFromBytes(QByteArray bytes);
+
 // The file's bytes for a list: every entry that is not empty, each ended by
 // CR LF.
 QByteArray fileBytes(const QStringList& entries);

@@ -54,18 +54,10 @@ ReadResult readLines(const QString& name) {
         return {};
     if (!file.open(QIODevice::ReadOnly))
         return {ReadResult::Status::Unreadable, {}};
-    ReadResult result{ReadResult::Status::Read, {}};
-    while (!file.atEnd()) {
-        QByteArray line = file.readLine();
-        if (line.endsWith('\n'))
-            line.chop(1);
-        if (line.endsWith('\r'))
-            line.chop(1);
-        result.lines.append(line);
-    }
+    const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return {ReadResult::Status::Unreadable, {}};
-    return result;
+    return {ReadResult::Status::Read, soundFileLines(bytes)};
 }
 
 // A missing file is expected on a first start; one that is there but cannot
@@ -110,6 +102,23 @@ std::span<SoundName> listOf(ProgramState& s, Integer kind) {
 }
 
 }  // namespace
+
+QList<QByteArray> soundFileLines(const QByteArray& bytes) {
+    QList<QByteArray> lines;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        const qsizetype next = end < 0 ? bytes.size() : end + 1;
+        if (end < 0)
+            end = bytes.size();
+        QByteArray line = bytes.mid(start, end - start);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        lines.append(line);
+        start = next;
+    }
+    return lines;
+}
 
 bool isFreeSlot(const SoundName& slot) {
     return slot.isEmpty() || slot == kEmptyMarker;

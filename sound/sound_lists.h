@@ -42,5 +42,9 @@ void PlaySoundCue(AppContext& ctx, SoundKind kind);
 // The current sound of a kind.
 SoundName& currentSound(ProgramState& state, SoundKind kind);
 
+// The lines of a sound list file's bytes, each without its line end (LF, or
+// CR LF); text after the last line end is a last line of its own.
+QList<QByteArray> soundFileLines(const QByteArray& bytes);
+
 // A slot holding "" or "EMPTY" is free.
 bool isFreeSlot(const SoundName& slot);

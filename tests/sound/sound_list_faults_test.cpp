@@ -1,0 +1,99 @@
+// The sound lists when the disk fails at exit: a full disk, a folder that is
+// gone. Each file that cannot be written is named in a message, the program
+// still ends, and every list stored before stays as it was, byte for byte.
+#include "shell/program.h"
+#include "tests/sound/sound_test_support.h"
+#include "tests/support/faults.h"
+
+namespace {
+
+const QStringList kFiles = {"SNDNORND.DAT", "SNDERR.DAT", "SNDCOR.DAT",
+                            "SNDQUE.DAT",   "SNDCON.DAT", "SNDINF.DAT"};
+
+class SoundListFaults : public ProgramTest {
+protected:
+    // Starts on the lists of an earlier session and opens the main menu.
+    QWidget* startWithStoredLists() {
+        stored.error[4] = "C:\\SOUNDS\\BOING.WAV";
+        stored.writeTo(program);
+        for (const QString& name : kFiles)
+            before[name] = program.readFile(name);
+        LoadSoundLists(ctx());
+        ctx().windows.show(WindowId::MENUFORM);
+        return ctx().windows.find(WindowId::MENUFORM);
+    }
+    void exitThroughTheMenu(QWidget* menu) { clickOn(control(menu, "SSPanel7")); }
+
+    QStringList messagesNamingFiles() {
+        QStringList named;
+        for (const PromptRecord& p : program.prompts.shown()) {
+            EXPECT_EQ(p.buttons, msgbox::kOkExclamation);
+            for (const QString& name : kFiles)
+                if (p.text.contains(name))
+                    named << name;
+        }
+        return named;
+    }
+
+    SoundFiles stored;
+    QMap<QString, QByteArray> before;
+};
+
+TEST_F(SoundListFaults, ADiskThatFillsUpAtExitKeepsTheStoredListsOfTheFilesItCouldNotWrite) {
+    QWidget* menu = startWithStoredLists();
+    ASSERT_NE(menu, nullptr);
+    // Changes of this session, each in a file the full disk will refuse.
+    state().ErrorSoundList[1] = "NEW.WAV";
+    state().CongratsSound = "CHEER.WAV";
+    state().InfoSoundList[1] = "DING";
+    // Room for files of 30 bytes: the new SNDNORND.DAT and SNDERR.DAT do not
+    // fit, the other four do.
+    program.prompts.expectMessage().expectMessage();
+    {
+        FileSizeLimit diskFull(30);
+        exitThroughTheMenu(menu);
+    }
+
+    EXPECT_EQ(program.exit.ended, 1);
+    EXPECT_EQ(messagesNamingFiles(), QStringList({"SNDNORND.DAT", "SNDERR.DAT"}));
+    EXPECT_EQ(program.readFile("SNDNORND.DAT"), before["SNDNORND.DAT"]);
+    EXPECT_EQ(program.readFile("SNDERR.DAT"), before["SNDERR.DAT"]);
+    EXPECT_EQ(program.readFile("SNDINF.DAT"), crlfLines({"MESSAGE", "DING", "", "", ""}));
+    for (const QString& name : {"SNDCOR.DAT", "SNDQUE.DAT", "SNDCON.DAT"})
+        EXPECT_EQ(program.readFile(name), before[name]) << name.toStdString();
+    // No half-written copy is left beside them.
+    QStringList sorted = kFiles;
+    sorted.sort();
+    EXPECT_EQ(namesIn(program.dir()), sorted);
+}
+
+TEST_F(SoundListFaults, AFolderThatIsGoneAtExitNamesEveryFileAndStillEnds) {
+    QWidget* menu = startWithStoredLists();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(removeCurrentDirectory());
+    for (int i = 0; i < 6; ++i)
+        program.prompts.expectMessage();
+
+    exitThroughTheMenu(menu);
+
+    EXPECT_EQ(program.exit.ended, 1);
+    EXPECT_EQ(messagesNamingFiles(), kFiles);
+    for (const PromptRecord& p : program.prompts.shown())
+        EXPECT_TRUE(p.text.contains("could not be saved")) << p.text.toStdString();
+}
+
+TEST_F(SoundListFaults, AListFileThatCannotBeReadIsToldApartFromAMissingOne) {
+    // A folder where SNDERR.DAT should be: present, but no file to read.
+    stored.writeTo(program);
+    ASSERT_TRUE(QFile::remove(program.path("SNDERR.DAT")));
+    ASSERT_TRUE(QDir(program.dir()).mkdir("SNDERR.DAT"));
+    program.prompts.expectMessage();
+
+    LoadSoundLists(ctx());
+
+    ASSERT_EQ(program.prompts.shown().size(), 1u);
+    EXPECT_TRUE(program.prompts.shown()[0].text.startsWith("SNDERR.DAT"));
+    EXPECT_EQ(state().ErrorSoundList[0], "WHYME.WAV");
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+// Renders every window of the program, as it first shows, into PNG files:
+//   window_screenshots OUTPUT-DIR
+// Runs on the offscreen platform in a scratch directory holding the files of
+// a first session, so no start-up message is needed.
+#include "platform/panel3d.h"
+#include "practice/flash_card_window.h"
+#include "records/result_record.h"
+#include "records/student_results_window.h"
+#include "shell/program.h"
+#include "tools/quiet_program.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+void writeFile(const QString& name, const QByteArray& bytes) {
+    QFile file(name);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+}
+
+void caption(QWidget* window, const char* name, const QString& text) {
+    if (auto* panel = window->findChild<Panel3D*>(QLatin1String(name)))
+        panel->setCaption(text);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Numerola"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: window_screenshots OUTPUT-DIR\n");
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    QDir().mkpath(out.path());
+
+    QTemporaryDir scratch;
+    if (!scratch.isValid() || !QDir::setCurrent(scratch.path()))
+        return 1;
+    writeFile("SNDNORND.DAT",
+              "HOORAH.WAV\r\nMESSAGE.WAV\r\nWHYME.WAV\r\nMOVING.WAV\r\nMESSAGE.WAV\r\n");
+    writeFile("SNDERR.DAT", "WHYME.WAV\r\n" + QByteArray("\r\n").repeated(9));
+    writeFile("SNDCOR.DAT", "MOVING.WAV\r\n" + QByteArray("\r\n").repeated(9));
+    writeFile("SNDQUE.DAT", "MESSAGE.WAV\r\n" + QByteArray("\r\n").repeated(4));
+    writeFile("SNDCON.DAT", "HOORAH.WAV\r\n" + QByteArray("\r\n").repeated(4));
+    writeFile("SNDINF.DAT", "MESSAGE\r\n" + QByteArray("\r\n").repeated(4));
+    writeFile("HROLL.DAT", "Anna 100%\r\nBen 95%\r\nCarla 92%\r\n");
+    QByteArray results;
+    const std::pair<float, const char*> stored[] = {
+        {100, "ADDITION 1.TST"}, {85, "SUBTRACTION.TST"}, {7, "TIMES TABLES.TST"}};
+    for (const auto& [percent, test] : stored)
+        results += results::recordBytes(
+            results::buildRecord(percent, QDate(2024, 3, 5), QString::fromLatin1(test)));
+    writeFile("ANNA.RLT", results);
+
+    QuietProgram program;
+    AppContext& ctx = program.ctx();
+    installProgramWindows(ctx);
+
+    int written = 0;
+    const auto shoot = [&](WindowId id, const char* file,
+                           std::function<void(QWidget*)> prepare = {}) {
+        ctx.windows.show(id);
+        QWidget* window = ctx.windows.find(id);
+        if (!window || !window->isVisible()) {
+            std::printf("  %-28s not built\n", file);
+            return;
+        }
+        if (prepare)
+            prepare(window);
+        QApplication::processEvents();
+        const QString path = out.filePath(QString::fromLatin1(file));
+        if (window->grab().save(path)) {
+            std::printf("  %-28s %dx%d\n", file, window->width(), window->height());
+            ++written;
+        }
+        if (id != WindowId::Form1)
+            ctx.windows.unload(id);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+
+    startProgram(ctx);  // the splash, whose load is the start-up
+    shoot(WindowId::Form3, "splash.png");
+    shoot(WindowId::MENUFORM, "main_menu.png");
+    shoot(WindowId::MENURUN, "practice_menu.png");
+    shoot(WindowId::Form1, "flash_card.png", [&](QWidget* window) {
+        auto* card = static_cast<Form1*>(window);
+        window->setWindowTitle(QStringLiteral("Addition    Correct  4  Incorrect  1"));
+        card->Text1->setText(QStringLiteral(" 27"));
+        card->Text2->setText(QStringLiteral("+ 15"));
+        card->Text3->setText(QStringLiteral("42"));
+    });
+    ctx.windows.hide(WindowId::Form1);
+    shoot(WindowId::FORM6, "multiplication_table.png");
+    shoot(WindowId::PREFMENU, "preferences.png");
+    shoot(WindowId::LIMITSFORM, "limits.png");
+    shoot(WindowId::TESTMENU, "testing_menu.png");
+    shoot(WindowId::Form9, "test_type_chooser.png");
+    shoot(WindowId::Form5, "test_editor.png");
+    shoot(WindowId::NUMREG7, "results.png", [](QWidget* window) {
+        caption(window, "Label18", QStringLiteral("Anna"));
+        caption(window, "Label1", QStringLiteral(" 95 % Correct"));
+        caption(window, "Label2", QStringLiteral(" 5 % Incorrect"));
+        const char* counts[] = {"Label8", "Label9", "Label10", "Label11", "Label12"};
+        const char* values[] = {" 20", " 19", " 1", " 20", " 0"};
+        for (int i = 0; i < 5; ++i)
+            caption(window, counts[i], QString::fromLatin1(values[i]));
+        caption(window, "Label15", QStringLiteral("No time limit"));
+        caption(window, "Label17", QStringLiteral(" 2 min 31 sec"));
+        for (const char* shown : {"Label13", "Image1", "Check1"})
+            if (auto* w = window->findChild<QWidget*>(QLatin1String(shown)))
+                w->show();
+        if (auto* list = window->findChild<QListWidget*>(QStringLiteral("List1")))
+            list->addItem(QStringLiteral("Anna 95%"));
+    });
+    program.answerFileDialogsWith(QDir::current().filePath(QStringLiteral("ANNA.RLT")));
+    ctx.windows.load(WindowId::Form2);
+    ShowStudentResults(ctx);
+    if (QWidget* viewer = ctx.windows.find(WindowId::Form2)) {
+        viewer->grab().save(out.filePath(QStringLiteral("student_results.png")));
+        std::printf("  %-28s %dx%d\n", "student_results.png", viewer->width(), viewer->height());
+        ++written;
+        ctx.windows.unload(WindowId::Form2);
+    }
+    shoot(WindowId::Form7, "sound_list_editor.png");
+    shoot(WindowId::Form4, "default_sounds.png");
+    shoot(WindowId::HelpWindow, "help.png");
+    std::printf("%d windows written to %s\n", written, qPrintable(out.path()));
+    return 0;
+}
