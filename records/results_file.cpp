@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 namespace results {
 
@@ -40,7 +41,10 @@ std::optional<std::vector<ResultRecord>> readResultsFile(const QString& path) {
 }
 
 QString recordText(const QByteArray& bytes) {
-    QString text = fromEightBit(bytes);
+    // One decoder for every field: building one by name for each field makes
+    // a long list slow to open.
+    static QStringDecoder decoder("windows-1252", QStringConverter::Flag::Stateless);
+    QString text = decoder.isValid() ? decoder.decode(bytes) : fromEightBit(bytes);
     // The five bytes 1252 leaves undefined come out as C1 controls, which
     // nothing else in 1252 decodes to.
     for (QChar& c : text) {

@@ -1,6 +1,7 @@
 #include "shell/program.h"
 
 #include "practice/flash_card_window.h"
+#include "practice/practice_menu.h"
 #include "records/student_results_window.h"
 #include "settings/preferences_window.h"
 #include "shell/app_context.h"
@@ -18,6 +19,7 @@ void installProgramWindows(AppContext& ctx)
     ctx.windows.setFactory(WindowId::MENUFORM, [&ctx] { return new MENUFORM(ctx); });
     installHelpWindow(ctx);
     ctx.windows.setFactory(WindowId::Form1, [&ctx] { return new Form1(ctx); });
+    ctx.windows.setFactory(WindowId::MENURUN, [&ctx] { return new MENURUN(ctx); });
     ctx.windows.setFactory(WindowId::Form2, [&ctx] { return new Form2(ctx); });
     ctx.windows.setFactory(WindowId::PREFMENU, [&ctx] { return new PREFMENU(ctx); });
     ctx.windows.setFactory(WindowId::Form7, [&ctx] { return new Form7(ctx); });

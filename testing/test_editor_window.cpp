@@ -5,6 +5,7 @@
 #include "platform/window_style.h"
 #include "shell/app_context.h"
 #include "sound/sound_lists.h"
+#include "testing/fit_caption.h"
 #include "testing/test_editor_rules.h"
 #include "testing/test_file.h"
 #include "testing/two_digit_box.h"
@@ -59,6 +60,7 @@ Form5::Form5(AppContext& ctx) : ctx_(ctx) {
                              "been entered, click on the \"Add to list\" button.  Click on "
                              "the \"Save test\" button when done."));
     twips::place(*Panel3d1, 255, 135, 4605, 810);
+    editor::fitCaption(*Panel3d1);
 
     Panel3d6 = panel(this, "Panel3d6", QString());
     twips::place(*Panel3d6, 225, 1125, 1770, 3045);

@@ -4,6 +4,7 @@
 #include "platform/twips.h"
 #include "platform/window_style.h"
 #include "shell/app_context.h"
+#include "testing/fit_caption.h"
 #include "testing/test_editor_rules.h"
 #include "testing/test_editor_window.h"
 
@@ -38,6 +39,7 @@ Form9::Form9(AppContext& ctx) : ctx_(ctx) {
     SSPanel1 = panel(QStringLiteral("SSPanel1"),
                      QStringLiteral("Click on the type of test to create."), Panel3D::Role::Label);
     twips::place(*SSPanel1, 735, 3570, 3450, 375);
+    editor::fitCaption(*SSPanel1);
     Command3d2 = panel(QStringLiteral("Command3d2"), QStringLiteral("EXIT"), Panel3D::Role::Button);
     twips::place(*Command3d2, 3405, 4080, 1005, 420);
     connect(Command3d2, &Panel3D::clicked, this, [this] {

@@ -22,9 +22,10 @@ const QString kMoveMessage = QStringLiteral(
 
 class PreferencesTest : public ProgramTest {
 protected:
-    // Opens the window as the main menu does.
+    // Opens the window from the main menu, as a user does.
     QWidget* open() {
-        ctx().windows.show(WindowId::PREFMENU);
+        ctx().windows.show(WindowId::MENUFORM);
+        clickOn(control<Panel3D>(ctx().windows.find(WindowId::MENUFORM), "SSPanel2"));
         return ctx().windows.find(WindowId::PREFMENU);
     }
     Form1& card() { return ctx().windows.get<Form1>(); }
@@ -120,22 +121,22 @@ TEST_F(PreferencesTest, ClearingSoundSilencesAtOnceButRandomWaitsForOk) {
     EXPECT_EQ(state().AnswerButtonOn, True);
 }
 
-TEST_F(PreferencesTest, OkUnloadsSoThatTheNextOpeningReadsTheVariablesAfresh) {
-    standIn(WindowId::MENUFORM, QStringLiteral("MENUFORM"));
+TEST_F(PreferencesTest, MainMenuLeadsHereAndOkUnloadsBackToIt) {
     open();
-    clickOn(box("Check3"));  // cleared, never applied
-    ctx().windows.hide(WindowId::PREFMENU);
-    ctx().windows.show(WindowId::PREFMENU);
-    EXPECT_FALSE(box("Check3")->isChecked()) << "a hidden window keeps its boxes";
-
-    clickOn(panel("SSPanel17"));
-    EXPECT_FALSE(prefsShown());
     QWidget* menu = ctx().windows.find(WindowId::MENUFORM);
     ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(prefsShown());
+    EXPECT_FALSE(menu->isVisible());
+
+    clickOn(box("Check3"));
+    clickOn(panel("SSPanel17"));
+    EXPECT_FALSE(prefsShown());
     EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(state().RandomSoundOn, False);
     flushDeletes();
     EXPECT_EQ(prefs(), nullptr);
 
+    // A fresh load: the boxes follow the variables, not the last window.
     state().RandomSoundOn = True;
     open();
     EXPECT_TRUE(box("Check3")->isChecked());
@@ -249,8 +250,21 @@ TEST_P(MoveFlashcardTest, ShowsTheCardWindowReadyToMoveTheCardAndOkComesBack) {
     const QPoint pressedAt = form.Image1->mapTo(&form, at);
     EXPECT_LE((boxAt - pressedAt).manhattanLength(), 2)
         << boxAt.x() << "," << boxAt.y() << " vs " << pressedAt.x() << "," << pressedAt.y();
-    EXPECT_TRUE(form.Text1->isVisible());
-    EXPECT_TRUE(form.Shape1->isVisible());
+    // The rest of the card follows: boxes 700 twips apart, the card's edge
+    // 60 twips left of and 120 above the top box.
+    const auto offset = [&](QWidget* w) {
+        const QPoint d = w->mapTo(&form, QPoint(0, 0)) - boxAt;
+        return QPoint(twips::fromPixelsX(d.x()), twips::fromPixelsY(d.y()));
+    };
+    const struct {
+        QWidget* part;
+        QPoint twips;
+    } parts[] = {{form.Text2, {0, 700}}, {form.Text3, {0, 1400}}, {form.Shape1, {-60, -120}}};
+    for (const auto& p : parts) {
+        EXPECT_LE((offset(p.part) - p.twips).manhattanLength(), 30)
+            << p.part->objectName().toStdString();
+        EXPECT_TRUE(p.part->isVisible()) << p.part->objectName().toStdString();
+    }
 
     clickOn(form.Command3);
     EXPECT_TRUE(prefsShown());

@@ -414,6 +414,28 @@ TEST_F(TestEditor, TheListPassesTheFocusToTheUpperBox) {
     EXPECT_EQ(QApplication::focusWidget(), box("Text1"));
 }
 
+// Every caption shows whole inside its panel, wrapped where it is long.
+void expectCaptionsFit(QWidget* window) {
+    for (Panel3D* panel : window->findChildren<Panel3D*>()) {
+        const QRect room = panel->rect().adjusted(3, 2, -3, -2);
+        const QRect needed =
+            QFontMetrics(panel->font())
+                .boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, panel->caption());
+        EXPECT_TRUE(room.contains(needed))
+            << panel->objectName().toStdString() << " needs " << needed.width() << "x"
+            << needed.height() << " in " << room.width() << "x" << room.height();
+    }
+}
+
+TEST_F(TestEditor, CaptionsFit) {
+    ctx().windows.show(WindowId::Form9);
+    expectCaptionsFit(form9());
+    startTest(Multiplication);
+    for (int i = 0; i < 50; ++i)
+        add(QString::number(i + 50), QStringLiteral("99"));
+    expectCaptionsFit(form5());
+}
+
 TEST_F(TestEditor, EveryControlSitsAtItsPlace) {
     ctx().windows.show(WindowId::Form9);
     const struct {
