@@ -109,6 +109,7 @@ Form5::Form5(AppContext& ctx) : ctx_(ctx) {
     connect(Command2, &QPushButton::clicked, this, [this] { closeEditor(); });
     connect(Command3d2, &Panel3D::clicked, this, [this] { okClicked(); });
 
+    Text1->setFocus();  // typing starts in the upper box once the window shows
     ctx_.state.ProblemCount = 1;
     twips::placeWindow(*this, kWidth, kHeight, 2, 3);
 }

@@ -410,6 +410,8 @@ TEST_F(TestEditor, CancelClosesWithoutAQuestion) {
 TEST_F(TestEditor, TheListPassesTheFocusToTheUpperBox) {
     startTest(Addition);
     QApplication::setActiveWindow(form5());
+    EXPECT_EQ(QApplication::focusWidget(), box("Text1"));
+    box("Text2")->setFocus();
     control(form5(), QStringLiteral("PROBLEMS"))->setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(QApplication::focusWidget(), box("Text1"));
 }
