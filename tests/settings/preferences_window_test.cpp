@@ -493,4 +493,31 @@ TEST_F(PreferencesTest, EveryControlStandsAtItsPlaceAndEveryCaptionFits) {
         EXPECT_EQ(panel(r.name)->isButton(), r.button) << r.name;
 }
 
+TEST_F(PreferencesTest, AnswerOnShowsTheAnswerButtonInTheNextDrill) {
+    open();
+    clickOn(box("Check1"));  // Enter key off: the ANSWER button's answer counts at once
+    clickOn(box("Check4"));
+    program.prompts.expectInput(QStringLiteral(".001"));  // no need to wait out the pause
+    clickOn(panel("SSPanel4"));
+    clickOn(panel("SSPanel17"));
+
+    clickOn(control<Panel3D>(ctx().windows.find(WindowId::MENUFORM), "SSPanel1"));
+    QWidget* practice = ctx().windows.find(WindowId::MENURUN);
+    ASSERT_NE(practice, nullptr);
+    Form1& form = card();
+    UiScript script(ctx());
+    script
+        .when([&] { return form.isVisible() && !form.Text1->text().isEmpty(); },
+              [&] {
+                  EXPECT_TRUE(form.COMMAND1->isVisible());
+                  clickOn(form.COMMAND1);
+              })
+        .when([&] { return state().CorrectCount == 1; },
+              [&] { clickOn(form.toolbarButton(Form1::kReturnToMenu)); });
+    script.start();
+    clickOn(control<Panel3D>(practice, "SSPanel1"));  // the addition drill
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(state().CorrectCount, 1);
+}
+
 }  // namespace
