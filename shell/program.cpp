@@ -1,15 +1,24 @@
 #include "shell/program.h"
 
+#include "practice/flash_card_window.h"
 #include "records/results_window.h"
 #include "records/student_results_window.h"
 #include "shell/app_context.h"
+#include "shell/help_window.h"
+#include "shell/main_menu_window.h"
+#include "shell/splash_window.h"
 #include "sound/default_sounds_window.h"
 #include "sound/sound_list_editor.h"
 #include "testing/test_runner.h"
 #include "testing/test_timer.h"
 #include "testing/testing_menu.h"
 
-void installProgramWindows(AppContext& ctx) {
+void installProgramWindows(AppContext& ctx)
+{
+    ctx.windows.setFactory(WindowId::Form3, [&ctx] { return new Form3(ctx); });
+    ctx.windows.setFactory(WindowId::MENUFORM, [&ctx] { return new MENUFORM(ctx); });
+    installHelpWindow(ctx);
+    ctx.windows.setFactory(WindowId::Form1, [&ctx] { return new Form1(ctx); });
     ctx.windows.setFactory(WindowId::Form2, [&ctx] { return new Form2(ctx); });
     ctx.windows.setFactory(WindowId::Form7, [&ctx] { return new Form7(ctx); });
     ctx.windows.setFactory(WindowId::Form4, [&ctx] { return new Form4(ctx); });
@@ -19,6 +28,7 @@ void installProgramWindows(AppContext& ctx) {
     });
 }
 
-void startProgram(AppContext& ctx) {
+void startProgram(AppContext& ctx)
+{
     ctx.windows.show(WindowId::Form3);
 }
