@@ -123,8 +123,9 @@ TEST_F(OpenTestFileTest, FilesThatCannotRunAreRefusedWithAMessage) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         program.prompts.clear();
-        program.prompts.expectMessage();
-        openWith(QString::fromLatin1(c.name), c.bytes);
+        program.writeFile(QString::fromLatin1(c.name), c.bytes);
+        program.prompts.expectOpenFile(program.path(QString::fromLatin1(c.name))).expectMessage();
+        OpenTestFile(ctx());
         EXPECT_TRUE(state().TestFilePath.isEmpty());
         EXPECT_FALSE(card(ctx()).isVisible());
         ASSERT_EQ(program.prompts.shown().size(), 2u);

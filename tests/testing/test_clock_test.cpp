@@ -16,6 +16,7 @@ protected:
     void SetUp() override {
         program.writeFile(QStringLiteral("HROLL.DAT"), "");
         results = &ctx().windows.get<NUMREG7>();
+        card(ctx());  // its load sets the limit to "0"
     }
 
     void startAt(const QTime& time) {

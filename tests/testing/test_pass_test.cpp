@@ -52,8 +52,9 @@ struct Plan {
 
 Plan plan(int n, std::initializer_list<int> wrong, int stopAt = 0) {
     Plan p;
-    for (int k = 1; k <= n; ++k) {
+    for (int k = 1; k <= n; ++k)
         p.problems.push_back({Integer(k), 1});
+    for (int k = 1; k <= n; ++k) {
         if (stopAt == k) {
             p.answers.push_back(std::nullopt);
             break;
@@ -200,7 +201,7 @@ TEST_F(PassTest, ScoresOfATableOfPassesReachTheResultsWindow) {
 TEST_F(PassTest, AnswersAreJudgedByTheirNumberValue) {
     // An empty box is 0, blanks are skipped, a quotient is kept unrounded.
     runGraded(QStringLiteral("-"), {{7, 7}, {12, 5}, {9, 3}},
-              {QString(), QStringLiteral(" 7"), QStringLiteral("6")});
+              {QString(), QStringLiteral(" 7"), QStringLiteral("5")});
     EXPECT_EQ(results->Label9->caption(), QStringLiteral(" 2"));
     EXPECT_EQ(redoList(), (std::vector<ProblemRecord>{{9, 3}}));
 
