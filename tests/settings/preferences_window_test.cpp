@@ -314,6 +314,26 @@ TEST_F(PreferencesTest, LoadNewPictureWithNoPictureTickedShowsThePictureEvenWhen
     EXPECT_FALSE(form.isVisible());
 }
 
+TEST_F(PreferencesTest, OkWhileTheCardWindowWaitsForItsOwnOkRestoresTheCardWindow) {
+    open();
+    program.prompts.expectOpenFile(std::nullopt);
+    clickOn(panel("SSPanel12"));
+    Form1& form = card();
+    ASSERT_TRUE(form.Command3->isVisible());
+    ASSERT_TRUE(prefsShown());
+
+    clickOn(panel("SSPanel17"));
+    EXPECT_FALSE(prefsShown());
+    EXPECT_TRUE(ctx().windows.find(WindowId::MENUFORM)->isVisible());
+    EXPECT_FALSE(form.isVisible());
+    for (QWidget* part :
+         {static_cast<QWidget*>(form.Text1), static_cast<QWidget*>(form.Text2),
+          static_cast<QWidget*>(form.Text3), form.Shape1, static_cast<QWidget*>(form.Toolbar1)})
+        EXPECT_TRUE(part->isVisibleTo(&form)) << part->objectName().toStdString();
+    EXPECT_TRUE(form.Toolbar1->isEnabled());
+    EXPECT_FALSE(form.Command3->isVisibleTo(&form));
+}
+
 QColor middleOf(QWidget* widget) {
     const QImage shot = widget->grab().toImage();
     return shot.pixelColor(shot.width() / 2, shot.height() / 2);
@@ -491,6 +511,33 @@ TEST_F(PreferencesTest, EveryControlStandsAtItsPlaceAndEveryCaptionFits) {
                  {"SSPanel17", true}};
     for (const auto& r : roles)
         EXPECT_EQ(panel(r.name)->isButton(), r.button) << r.name;
+}
+
+TEST_F(PreferencesTest, AnswerOnShowsTheAnswerButtonInTheNextDrill) {
+    open();
+    clickOn(box("Check1"));  // Enter key off: the ANSWER button's answer counts at once
+    clickOn(box("Check4"));
+    program.prompts.expectInput(QStringLiteral(".001"));  // no need to wait out the pause
+    clickOn(panel("SSPanel4"));
+    clickOn(panel("SSPanel17"));
+
+    clickOn(control<Panel3D>(ctx().windows.find(WindowId::MENUFORM), "SSPanel1"));
+    QWidget* practice = ctx().windows.find(WindowId::MENURUN);
+    ASSERT_NE(practice, nullptr);
+    Form1& form = card();
+    UiScript script(ctx());
+    script
+        .when([&] { return form.isVisible() && !form.Text1->text().isEmpty(); },
+              [&] {
+                  EXPECT_TRUE(form.COMMAND1->isVisible());
+                  clickOn(form.COMMAND1);
+              })
+        .when([&] { return state().CorrectCount == 1; },
+              [&] { clickOn(form.toolbarButton(Form1::kReturnToMenu)); });
+    script.start();
+    clickOn(control<Panel3D>(practice, "SSPanel1"));  // the addition drill
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(state().CorrectCount, 1);
 }
 
 }  // namespace
