@@ -314,6 +314,26 @@ TEST_F(PreferencesTest, LoadNewPictureWithNoPictureTickedShowsThePictureEvenWhen
     EXPECT_FALSE(form.isVisible());
 }
 
+TEST_F(PreferencesTest, OkWhileTheCardWindowWaitsForItsOwnOkRestoresTheCardWindow) {
+    open();
+    program.prompts.expectOpenFile(std::nullopt);
+    clickOn(panel("SSPanel12"));
+    Form1& form = card();
+    ASSERT_TRUE(form.Command3->isVisible());
+    ASSERT_TRUE(prefsShown());
+
+    clickOn(panel("SSPanel17"));
+    EXPECT_FALSE(prefsShown());
+    EXPECT_TRUE(ctx().windows.find(WindowId::MENUFORM)->isVisible());
+    EXPECT_FALSE(form.isVisible());
+    for (QWidget* part :
+         {static_cast<QWidget*>(form.Text1), static_cast<QWidget*>(form.Text2),
+          static_cast<QWidget*>(form.Text3), form.Shape1, static_cast<QWidget*>(form.Toolbar1)})
+        EXPECT_TRUE(part->isVisibleTo(&form)) << part->objectName().toStdString();
+    EXPECT_TRUE(form.Toolbar1->isEnabled());
+    EXPECT_FALSE(form.Command3->isVisibleTo(&form));
+}
+
 QColor middleOf(QWidget* widget) {
     const QImage shot = widget->grab().toImage();
     return shot.pixelColor(shot.width() / 2, shot.height() / 2);
