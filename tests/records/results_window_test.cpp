@@ -47,10 +47,14 @@ TEST_F(ResultsWindowTest, ControlsAtLoad) {
     EXPECT_EQ(w.Command3->caption(), QStringLiteral("Clear Honor Roll"));
     EXPECT_EQ(w.Command1->geometry(), twips::rect(3480, 3690, 1215, 390));
     EXPECT_EQ(w.Panel3d1->geometry(), twips::rect(5475, 495, 2280, 2145));
-    // Every caption fits its panel.
-    for (Panel3D* p : w.findChildren<Panel3D*>())
+    // Every caption fits its panel, in the window's sans serif font.
+    for (Panel3D* p : w.findChildren<Panel3D*>()) {
         EXPECT_LE(QFontMetrics(p->font()).horizontalAdvance(p->caption()), p->width())
             << p->objectName().toStdString();
+        EXPECT_EQ(p->font().family(), w.font().family()) << p->objectName().toStdString();
+    }
+    EXPECT_LE(QFontMetrics(w.Check1->font()).horizontalAdvance(w.Check1->text()) + 20,
+              w.Check1->width());
     EXPECT_TRUE(program.prompts.shown().empty());
 }
 
