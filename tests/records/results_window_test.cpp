@@ -209,4 +209,19 @@ TEST(ResultsWindowPdf, PrintIntoAPdfFileGivesOnePage) {
     const QString out = QString::fromUtf8(info.readAllStandardOutput());
     EXPECT_TRUE(out.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))))
         << out.toStdString();
+
+    // The page carries the window's image: much of it is the window's grey.
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("20"),
+                  QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("page"))});
+    ASSERT_TRUE(render.waitForFinished(10000));
+    const QImage page(dir.filePath(QStringLiteral("page.png")));
+    ASSERT_FALSE(page.isNull());
+    int grey = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            grey += qAbs(page.pixelColor(x, y).red() - 0xC0) < 8 &&
+                    qAbs(page.pixelColor(x, y).blue() - 0xC0) < 8;
+    EXPECT_GT(grey, page.width() * page.height() / 10);
 }
