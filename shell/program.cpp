@@ -1,6 +1,7 @@
 #include "shell/program.h"
 
 #include "practice/flash_card_window.h"
+#include "practice/multiplication_table_window.h"
 #include "practice/practice_menu.h"
 #include "records/results_window.h"
 #include "records/student_results_window.h"
@@ -24,6 +25,7 @@ void installProgramWindows(AppContext& ctx)
     installHelpWindow(ctx);
     ctx.windows.setFactory(WindowId::Form1, [&ctx] { return new Form1(ctx); });
     ctx.windows.setFactory(WindowId::MENURUN, [&ctx] { return new MENURUN(ctx); });
+    ctx.windows.setFactory(WindowId::FORM6, [&ctx] { return new FORM6(ctx); });
     ctx.windows.setFactory(WindowId::Form2, [&ctx] { return new Form2(ctx); });
     ctx.windows.setFactory(WindowId::PREFMENU, [&ctx] { return new PREFMENU(ctx); });
     ctx.windows.setFactory(WindowId::Form7, [&ctx] { return new Form7(ctx); });
