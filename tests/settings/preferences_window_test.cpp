@@ -41,15 +41,6 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // A window that stands in for one opened from here, to see that it opens.
-    void standIn(WindowId id, const QString& name) {
-        ctx().windows.setFactory(id, [name] {
-            auto* w = new QWidget;
-            w->setObjectName(name);
-            return w;
-        });
-    }
-
     void setInfoList() {
         state().InfoSound = "MESSAGE.WAV";
         state().InfoSoundList = {"A.WAV", "B.WAV", "C.WAV", "D.WAV", "E.WAV"};
@@ -430,13 +421,16 @@ TEST_F(PreferencesTest, SoundWindowsOpenInPlaceOfThePreferencesWhichComeBackAsTh
     }
 }
 
-TEST_F(PreferencesTest, MultiplicationTableOpensOverThePreferences) {
-    standIn(WindowId::FORM6, QStringLiteral("FORM6"));
+TEST_F(PreferencesTest, MultiplicationTableOpensOverThePreferencesWhichStayShown) {
     open();
     clickOn(panel("SSPanel14"));
     QWidget* table = ctx().windows.find(WindowId::FORM6);
     ASSERT_NE(table, nullptr);
     EXPECT_TRUE(table->isVisible());
+    EXPECT_TRUE(prefsShown());
+
+    control<QAction>(table, "EXT")->trigger();  // the table's Close
+    EXPECT_FALSE(table->isVisible());
     EXPECT_TRUE(prefsShown());
 }
 
