@@ -79,3 +79,11 @@ TEST_F(TestingMenuTest, StudentResultsAndRunsCancelledComeBackToTheMenu) {
     EXPECT_TRUE(m.isVisible());
     EXPECT_EQ(state().TestInProgress, False);
 }
+
+TEST_F(TestingMenuTest, MultiplicationPracticeLeavesTheMenuAndComesBack) {
+    TESTMENU& m = menu();
+    program.prompts.expectInput(QString()).whileOpen([&] { EXPECT_FALSE(m.isVisible()); });
+    clickOn(m.SSPanel5);
+    EXPECT_EQ(program.prompts.shown().at(0).caption, QStringLiteral("Multiplier"));
+    EXPECT_TRUE(m.isVisible());
+}
