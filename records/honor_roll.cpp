@@ -48,7 +48,9 @@ bool save(const QStringList& entries, QString* error, const QString& fileName) {
     const QByteArray bytes = fileBytes(entries);
     bool ok = file.open(QIODevice::WriteOnly);
     if (ok)
-        ok = file.write(bytes) == bytes.size() && file.commit();
+        // The flush before the commit: a commit whose own flush fails on a
+        // full disk would still put the cut-short file in place of the old one.
+        ok = file.write(bytes) == bytes.size() && file.flush() && file.commit();
     if (!ok && error)
         *error = QStringLiteral("The honor roll could not be saved in the file %1: %2")
                      .arg(fileName, file.errorString());

@@ -74,14 +74,14 @@ void tellNotRead(AppContext& ctx, const QString& name, ReadResult::Status status
 }
 
 bool writeLines(const QString& name, std::span<const SoundName> lines) {
+    QByteArray bytes;
+    for (const SoundName& line : lines)
+        bytes += line + "\r\n";
     QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    for (const SoundName& line : lines) {
-        file.write(line);
-        file.write("\r\n", 2);
-    }
-    return file.commit();
+    // The flush before the commit: a commit whose own flush fails on a full
+    // disk would still put the cut-short file in place of the old one.
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() &&
+           file.commit();
 }
 
 std::span<SoundName> listOf(ProgramState& s, Integer kind) {

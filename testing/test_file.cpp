@@ -92,7 +92,9 @@ bool WriteTestFile(AppContext& ctx, const QString& fileName, QString* error) {
     bool ok = file.open(QIODevice::WriteOnly);
     if (ok) {
         const QByteArray bytes = testfile::encode(s.TestProblems, s.ProblemCount);
-        ok = file.write(bytes) == bytes.size() && file.commit();
+        // The flush before the commit: a commit whose own flush fails on a
+        // full disk would still put the cut-short file in place of the old one.
+        ok = file.write(bytes) == bytes.size() && file.flush() && file.commit();
     }
     if (!ok && error)
         *error = QStringLiteral("The test could not be saved in the file %1: %2")

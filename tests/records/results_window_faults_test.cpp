@@ -1,0 +1,86 @@
+// Continue on the results window when the disk fails: the honor roll and the
+// student's result cannot be stored. Each file is named in a message, the
+// program goes on to the testing menu, and what was stored before stays
+// whole, byte for byte.
+#include "records/result_record.h"
+#include "testing/testing_menu.h"
+#include "tests/support/faults.h"
+#include "tests/testing/run_support.h"
+
+using namespace runsupport;
+
+namespace {
+
+const QByteArray kStoredRoll = "Ben 95%\r\nCarla 92%\r\nDmitri 91%\r\nEve 100%\r\n";
+
+class ResultsWindowFaults : public ProgramTest {
+protected:
+    // A graded run of two sums, both right, for Anna, up to the results window.
+    NUMREG7& runToResults() {
+        state().SoundOn = 0;
+        program.writeFile("HROLL.DAT", kStoredRoll);
+        program.writeFile("TWO.TST", testFileBytes(1, {{2, 3}, {4, 4}}));
+        storedResults = results::recordBytes(
+            results::buildRecord(70, QDate(2024, 3, 5), QStringLiteral("OLD.TST")));
+        program.writeFile("Anna.RLT", storedResults);
+        ctx().windows.show(WindowId::TESTMENU);
+        program.prompts.expectOpenFile(program.path("TWO.TST"))
+            .expectInput("Anna")
+            .expectMessage(msgbox::kNo);  // not timed
+        UiScript run(ctx());
+        run.when(showing(ctx(), 2, 1, {2, 3}), [&] { typeAnswer(ctx(), "5"); })
+            .when(showing(ctx(), 2, 2, {4, 4}), [&] { typeAnswer(ctx(), "8"); });
+        run.start();
+        clickOn(ctx().windows.get<TESTMENU>().SSPanel1);
+        NUMREG7* window = ctx().windows.existing<NUMREG7>();
+        EXPECT_TRUE(window && window->isVisible());
+        EXPECT_EQ(window->honorRoll().last(), QStringLiteral("Anna 100%"));
+        program.prompts.clear();
+        return *window;
+    }
+
+    void expectToldOfBothFilesAndBackAtTheMenu() {
+        const auto& shown = program.prompts.shown();
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_TRUE(shown[0].text.contains("HROLL.DAT")) << shown[0].text.toStdString();
+        EXPECT_TRUE(shown[1].text.contains("Anna.RLT")) << shown[1].text.toStdString();
+        for (const PromptRecord& p : shown)
+            EXPECT_EQ(p.buttons, msgbox::kOkExclamation);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(ctx().windows.find(WindowId::NUMREG7), nullptr);
+        EXPECT_TRUE(ctx().windows.find(WindowId::TESTMENU)->isVisible());
+        EXPECT_EQ(state().TestInProgress, 0);
+    }
+
+    QByteArray storedResults;
+};
+
+TEST_F(ResultsWindowFaults, ADiskThatFillsUpKeepsTheStoredHonorRollAndResults) {
+    NUMREG7& window = runToResults();
+    // Room for neither the longer honor roll nor a second record, but for
+    // part of the record.
+    const rlim_t room = std::max(kStoredRoll.size(), storedResults.size()) + 1;
+    ASSERT_GT(kStoredRoll.size() + 11, room);
+    program.prompts.expectMessage().expectMessage();
+    {
+        FileSizeLimit diskFull(room);
+        clickOn(window.Command1);
+    }
+
+    expectToldOfBothFilesAndBackAtTheMenu();
+    EXPECT_EQ(program.readFile("HROLL.DAT"), kStoredRoll);
+    EXPECT_EQ(program.readFile("Anna.RLT"), storedResults);
+    EXPECT_EQ(namesIn(program.dir()), QStringList({"Anna.RLT", "HROLL.DAT", "TWO.TST"}));
+}
+
+TEST_F(ResultsWindowFaults, AFolderThatIsGoneIsToldForBothFiles) {
+    NUMREG7& window = runToResults();
+    ASSERT_TRUE(removeCurrentDirectory());
+    program.prompts.expectMessage().expectMessage();
+
+    clickOn(window.Command1);
+
+    expectToldOfBothFilesAndBackAtTheMenu();
+}
+
+}  // namespace
