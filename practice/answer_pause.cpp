@@ -66,7 +66,7 @@ void AnswerPause(AppContext& ctx, Integer kind) {
     setAnswerColour(card.Text3, Qt::black);
     card.Timer2->stop();
     s.PauseElapsed = False;
-    card.Text3->clear();
+    card.Text3->setText(QString());
     s.EnterPressed = False;
     addToCount(s.CorrectCount);
     ShowScore(ctx, kind);

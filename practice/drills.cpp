@@ -85,7 +85,7 @@ void Drill::run() {
         return;
     card_.Text1->clear();
     card_.Text2->clear();
-    card_.Text3->clear();
+    card_.Text3->setText(QString());
     card_.setWindowTitle(QStringLiteral("Numerola for Windows"));
     card_.hide();
     ctx_.windows.show(WindowId::MENUFORM);
@@ -158,7 +158,7 @@ Answer Drill::waitForEnter() {
 }
 
 bool Drill::wrongAnswer() {
-    card_.Text3->clear();
+    card_.Text3->setText(QString());
     card_.focusAnswer(false);
     addToCount(s_.IncorrectCount);
     ShowScore(ctx_, kind_);
@@ -190,7 +190,7 @@ void Drill::rightAnswer() {
                 pause();
                 if (ctx_.ending())
                     return;
-                card_.Text3->clear();
+                card_.Text3->setText(QString());
                 card_.focusAnswer(false);
                 sound();
             }

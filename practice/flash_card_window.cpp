@@ -357,7 +357,7 @@ void Form1::toolbarClick(int index) {
             enterKey();
             break;
         case kClearAnswer:
-            Text3->clear();
+            Text3->setText(QString());
             focusAnswer();
             break;
         case kReturnToMenu:

@@ -16,7 +16,7 @@ void endPractice(AppContext& ctx, Form1& card) {
     card.setWindowTitle(QStringLiteral("Numerola for Windows"));
     card.Text1->clear();
     card.Text2->clear();
-    card.Text3->clear();
+    card.Text3->setText(QString());
     card.setAnswerLimit(Form1::kAnswerLimit);
     card.Command2->setEnabled(false);
     card.hide();
@@ -64,7 +64,7 @@ void runTimesTablePractice(AppContext& ctx) {
     }
 
     for (;;) {
-        card.Text3->clear();
+        card.Text3->setText(QString());
         card.focusAnswer(false);
         card.Text1->setText(QStringLiteral("  ") + basic::numberText(n));
         card.Text2->setText(QStringLiteral("x") + basic::numberText(m));

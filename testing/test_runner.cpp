@@ -88,7 +88,7 @@ void ClearCardAfterPass(AppContext& ctx) {
     Form1& card = ctx.windows.get<Form1>();
     card.Text1->clear();
     card.Text2->clear();
-    card.Text3->clear();
+    card.Text3->setText(QString());
     card.Timer2->setInterval(2000);
 }
 

@@ -13,7 +13,9 @@ namespace {
 
 constexpr int kPasses = 1000;
 constexpr int kWarmUpPasses = 100;
-constexpr qint64 kMarginBytes = 4 * 1024 * 1024;
+// Room for the allocator's own swings (about 100 KB were seen); a pass that
+// kept 600 bytes would already pass it.
+constexpr qint64 kMarginBytes = 512 * 1024;
 const std::vector<ProblemRecord> kProblems = {{12, 5}, {7, 8}, {20, 30}, {0, 9}, {99, 99}};
 
 TEST(ContinuousSoak, AThousandPassesPoseEveryCardAndMemoryStaysFlat) {

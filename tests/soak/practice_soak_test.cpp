@@ -16,8 +16,9 @@ namespace {
 
 constexpr int kCards = 10000;
 constexpr int kWarmUpCards = 1000;
-// Room for the allocator's own swings; a leak of 1 KB a card would pass it.
-constexpr qint64 kMarginBytes = 4 * 1024 * 1024;
+// Room for the allocator's own swings (about 100 KB were seen); a box that
+// kept 60 bytes of every answer would already pass it.
+constexpr qint64 kMarginBytes = 512 * 1024;
 
 TEST(PracticeSoak, TenThousandCardsCountRightAndMemoryStaysFlat) {
     TestProgram program;

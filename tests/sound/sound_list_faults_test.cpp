@@ -59,7 +59,7 @@ TEST_F(SoundListFaults, ADiskThatFillsUpAtExitKeepsTheStoredListsOfTheFilesItCou
     EXPECT_EQ(program.readFile("SNDNORND.DAT"), before["SNDNORND.DAT"]);
     EXPECT_EQ(program.readFile("SNDERR.DAT"), before["SNDERR.DAT"]);
     EXPECT_EQ(program.readFile("SNDINF.DAT"), crlfLines({"MESSAGE", "DING", "", "", ""}));
-    for (const QString& name : {"SNDCOR.DAT", "SNDQUE.DAT", "SNDCON.DAT"})
+    for (const QString& name : QStringList{"SNDCOR.DAT", "SNDQUE.DAT", "SNDCON.DAT"})
         EXPECT_EQ(program.readFile(name), before[name]) << name.toStdString();
     // No half-written copy is left beside them.
     QStringList sorted = kFiles;

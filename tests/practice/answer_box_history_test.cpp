@@ -1,0 +1,47 @@
+// The answer box starts every card afresh: it keeps no edit history of the
+// cards before, so undo cannot bring an earlier answer back, and a long
+// drill does not pile up the history of every key typed.
+#include "platform/panel3d.h"
+#include "practice/flash_card_window.h"
+#include "practice/practice_menu.h"
+#include "tests/support/test_program.h"
+
+#include <QLineEdit>
+
+namespace {
+
+class AnswerBoxHistory : public ProgramTest {};
+
+TEST_F(AnswerBoxHistory, UndoOnANewCardBringsNoEarlierAnswerBack) {
+    state().EnterKeyOn = -1;
+    state().RandomSoundOn = 0;
+    auto& card = ctx().windows.get<Form1>();
+    card.Timer2->setInterval(1);
+    program.random.values = {0.2, 0.3, 0.5, 0.6};
+    QString undone = QStringLiteral("not tried");
+    bool undoOffered = true;
+    UiScript script(ctx());
+    script
+        .when([&] { return !card.Text1->text().isEmpty(); },
+              [&] {
+                  QTest::keyClicks(card.Text3, state().AnswerText);
+                  QTest::keyClick(card.Text3, Qt::Key_Return);
+              })
+        .when([&] { return state().CorrectCount == 1 && card.Text3->text().isEmpty(); },
+              [&] {
+                  undoOffered = card.Text3->isUndoAvailable();
+                  QTest::keyClick(card.Text3, Qt::Key_Z, Qt::ControlModifier);
+                  undone = card.Text3->text();
+                  clickOn(card.toolbarButton(Form1::kReturnToMenu));
+              });
+    script.start();
+    auto& menu = ctx().windows.get<MENURUN>();
+    menu.show();
+    clickOn(menu.SSPanel1);
+
+    EXPECT_TRUE(script.finished());
+    EXPECT_FALSE(undoOffered);
+    EXPECT_EQ(undone, QString());
+}
+
+}  // namespace
