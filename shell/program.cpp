@@ -1,13 +1,12 @@
 #include "shell/program.h"
 
+#include "settings/limits_window.h"
 #include "shell/app_context.h"
 
-void installProgramWindows(AppContext& ctx)
-{
-    (void)ctx;
+void installProgramWindows(AppContext& ctx) {
+    ctx.windows.setFactory(WindowId::LIMITSFORM, [&ctx] { return new LIMITSFORM(ctx); });
 }
 
-void startProgram(AppContext& ctx)
-{
+void startProgram(AppContext& ctx) {
     ctx.windows.show(WindowId::Form3);
 }
