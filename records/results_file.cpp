@@ -1,0 +1,90 @@
+#include "records/results_file.h"
+
+#include "platform/basic_text.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+namespace results {
+
+qint64 recordCount(qint64 length) {
+    return length < 0 ? 0 : length / kRecordSize;
+}
+
+ResultRecord recordFromBytes(const QByteArray& bytes) {
+    QByteArray padded = bytes.left(kRecordSize);
+    if (padded.size() < kRecordSize)
+        padded.append(QByteArray(kRecordSize - padded.size(), ' '));
+    ResultRecord record;
+    record.PercentText = padded.mid(0, 3);
+    record.DateText = padded.mid(3, 8);
+    record.TestName = padded.mid(11, 30);
+    return record;
+}
+
+std::optional<std::vector<ResultRecord>> readResultsFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const qint64 count = recordCount(file.size());
+    // One read of the whole records: a file that cannot be read to its end
+    // gives nothing rather than a partial list with a wrong average.
+    const QByteArray bytes = file.read(count * kRecordSize);
+    if (bytes.size() != count * kRecordSize)
+        return std::nullopt;
+    std::vector<ResultRecord> records;
+    records.reserve(static_cast<size_t>(count));
+    for (qint64 i = 0; i < count; ++i)
+        records.push_back(recordFromBytes(bytes.mid(i * kRecordSize, kRecordSize)));
+    return records;
+}
+
+QString recordText(const QByteArray& bytes) {
+    // The decoder has to be built by name: Windows-1252 is not one of Qt's
+    // built-in encodings.
+    QStringDecoder decoder("windows-1252");
+    QString text = decoder.isValid() ? decoder.decode(bytes) : QString::fromLatin1(bytes);
+    // The five bytes 1252 leaves undefined come out as C1 controls, which
+    // nothing else in 1252 decodes to.
+    for (QChar& c : text) {
+        if (c.unicode() >= 0x80 && c.unicode() <= 0x9F)
+            c = QChar::ReplacementCharacter;
+    }
+    return text;
+}
+
+double percentValue(const ResultRecord& record) {
+    return basic::numberValue(recordText(record.PercentText));
+}
+
+QString rowText(const ResultRecord& record) {
+    const double value = percentValue(record);
+    QString suffix;
+    if (record.PercentText == "100")
+        suffix = QStringLiteral("%     ");
+    else if (value > 9 && value < 100)
+        suffix = QStringLiteral("%      ");
+    else
+        suffix = QStringLiteral(" %      ");
+    return QStringLiteral("  ") + recordText(record.DateText) + QStringLiteral("    ") +
+           recordText(record.PercentText) + suffix + recordText(record.TestName);
+}
+
+QString averageText(const std::vector<ResultRecord>& records) {
+    double sum = 0;
+    for (const ResultRecord& record : records)
+        sum += percentValue(record);
+    const double average =
+        records.empty() ? 0
+                        : basic::roundHalfAwayFromZero(sum / static_cast<double>(records.size()));
+    const QString number = average == 0 ? QStringLiteral("0") : basic::numberText(average);
+    return QStringLiteral("Test Average") + number + QStringLiteral("%");
+}
+
+QString studentName(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    return name.size() < 4 ? QString() : name.left(name.size() - 4);
+}
+
+}  // namespace results

@@ -1,0 +1,132 @@
+#include "records/student_results_window.h"
+
+#include "platform/panel3d.h"
+#include "platform/twips.h"
+#include "platform/window_style.h"
+#include "records/results_file.h"
+#include "shell/app_context.h"
+#include "sound/sound_lists.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+#include <limits>
+
+namespace {
+
+const QString kHeading = QStringLiteral("Test record for ");
+
+Panel3D* makePanel(QWidget* parent, const char* name, const QString& caption, Panel3D::Role role,
+                   const QFont& font) {
+    auto* panel = new Panel3D(parent, caption, role);
+    panel->setObjectName(QLatin1String(name));
+    panel->setFont(font);
+    return panel;
+}
+
+}  // namespace
+
+Form2::Form2(AppContext& ctx) : ctx_(ctx) {
+    setObjectName(QStringLiteral("Form2"));
+    style::setupWindow(*this, style::Border::Sizable);
+    const QFont font = style::font(style::kMsSansSerif, 8.25, true);
+    setFont(font);
+    twips::resizeWindow(*this, kWidth, kHeight);
+
+    Panel3d2 = makePanel(this, "Panel3d2", kHeading, Panel3D::Role::Label, font);
+    twips::place(*Panel3d2, 825, 255, 3510, 750);
+    SSPanel2 =
+        makePanel(this, "SSPanel2", QStringLiteral("   Date           Correct      Test name"),
+                  Panel3D::Role::Label, font);
+    twips::place(*SSPanel2, 375, 1050, 3450, 315);
+
+    Panel3d1 = makePanel(this, "Panel3d1", QString(), Panel3D::Role::Label, font);
+    twips::place(*Panel3d1, 360, 1410, 4515, 3015);
+    List1 = new QListWidget(Panel3d1);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setFont(font);
+    List1->setGeometry(Panel3d1->rect());
+    QPalette listPalette = List1->palette();
+    listPalette.setColor(QPalette::Base, style::kGrey);
+    List1->setPalette(listPalette);
+
+    Panel3d3 = makePanel(this, "Panel3d3", QString(), Panel3D::Role::Label, font);
+    twips::place(*Panel3d3, 1065, 4665, 3150, 330);
+    Command3d1 =
+        makePanel(this, "Command3d1", QStringLiteral("Clear list"), Panel3D::Role::Button, font);
+    twips::place(*Command3d1, 450, 5160, 1215, 405);
+    Command3d2 =
+        makePanel(this, "Command3d2", QStringLiteral("Continue"), Panel3D::Role::Button, font);
+    twips::place(*Command3d2, 3720, 5175, 1215, 405);
+
+    connect(Command3d1, &Panel3D::clicked, this, [this] { clearList(); });
+    connect(Command3d2, &Panel3D::clicked, this, [this] { continueToMenu(); });
+}
+
+void Form2::clearList() {
+    PlaySoundFile(ctx_, ctx_.state.InfoSound);
+    const int answer = ctx_.prompts.messageBox(
+        QStringLiteral("Click the OK button to clear the results list for this student."),
+        msgbox::kOkCancelExclamation, QStringLiteral("New Test Results"));
+    if (answer != msgbox::kOk)
+        return;
+    List1->clear();
+    const QString path = ctx_.state.TestFilePath;
+    QFile file(path);
+    // A file that is already gone (a second Clear list) needs no word.
+    if (!file.exists() || file.remove())
+        return;
+    ctx_.prompts.messageBox(
+        QStringLiteral("The results file %1 could not be deleted (%2). The results are still "
+                       "stored in it.")
+            .arg(QDir::toNativeSeparators(path), file.errorString()),
+        msgbox::kOkExclamation, QStringLiteral("New Test Results"));
+}
+
+void Form2::continueToMenu() {
+    ctx_.windows.show(WindowId::TESTMENU);
+    ctx_.windows.unload(WindowId::Form2);
+}
+
+void ShowStudentResults(AppContext& ctx) {
+    ProgramState& state = ctx.state;
+    ctx.windows.hide(WindowId::TESTMENU);
+    Form2& window = ctx.windows.get<Form2>();
+
+    PlaySoundFile(ctx, state.QuestionSound);
+    const std::optional<QString> chosen = ctx.prompts.openFile(
+        QStringLiteral("Open test results file"), QStringLiteral("*.rlt"), QStringLiteral("*.rlt"));
+    if (!chosen || QFileInfo(*chosen).fileName().isEmpty()) {
+        ctx.windows.show(WindowId::TESTMENU);
+        ctx.windows.unload(WindowId::Form2);
+        return;
+    }
+
+    state.TestFilePath = *chosen;
+    window.Panel3d2->setCaption(kHeading + results::studentName(*chosen));
+
+    // A file that cannot be read counts as one without records: no list is
+    // better than a list whose average is wrong.
+    const std::vector<ResultRecord> records =
+        results::readResultsFile(*chosen).value_or(std::vector<ResultRecord>{});
+    state.RecordCount =
+        static_cast<Integer>(std::min<size_t>(records.size(), std::numeric_limits<Integer>::max()));
+    if (records.empty()) {
+        ctx.prompts.messageBox(QStringLiteral("There are no results for this student."),
+                               msgbox::kOkOnly, QStringLiteral("Studen Results"));
+        ctx.windows.show(WindowId::TESTMENU);
+        ctx.windows.unload(WindowId::Form2);
+        return;
+    }
+
+    QStringList rows;
+    rows.reserve(static_cast<qsizetype>(records.size()));
+    for (const ResultRecord& record : records)
+        rows.append(results::rowText(record));
+    window.List1->addItems(rows);
+    state.ResultRecord = records.back();
+    window.Panel3d3->setCaption(results::averageText(records));
+    twips::placeWindow(window, Form2::kWidth, Form2::kHeight, 2, 9, twips::Top::FromScreenOnly);
+    window.show();
+}

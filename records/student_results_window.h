@@ -1,0 +1,40 @@
+// The record viewer: one row per stored result of a student, the test
+// average, and the clearing of the student's results file.
+#pragma once
+
+#include "shell/window_set.h"
+
+#include <QWidget>
+
+class AppContext;
+class Panel3D;
+class QListWidget;
+
+class Form2 : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr WindowId Id = WindowId::Form2;
+    static constexpr int kWidth = 5235;
+    static constexpr int kHeight = 5760;
+
+    explicit Form2(AppContext& ctx);
+
+    Panel3D* Panel3d2 = nullptr;    // heading with the student's name
+    Panel3D* SSPanel2 = nullptr;    // column headings
+    Panel3D* Panel3d1 = nullptr;    // frame of the list
+    QListWidget* List1 = nullptr;   // one row per record
+    Panel3D* Panel3d3 = nullptr;    // the test average
+    Panel3D* Command3d1 = nullptr;  // "Clear list"
+    Panel3D* Command3d2 = nullptr;  // "Continue"
+
+private:
+    void clearList();
+    void continueToMenu();
+
+    AppContext& ctx_;
+};
+
+// The testing menu's "Student Results": asks for a results file, lists its
+// records in the viewer and shows it; with no file or no record it goes back
+// to the testing menu. Leaves TestFilePath holding the results file's path.
+void ShowStudentResults(AppContext& ctx);

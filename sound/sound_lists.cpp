@@ -1,0 +1,192 @@
+#include "sound/sound_lists.h"
+
+#include "shell/app_context.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringList>
+#include <algorithm>
+#include <span>
+
+namespace {
+
+const SoundName kEmptyMarker = QByteArrayLiteral("EMPTY");
+
+struct ListFile {
+    const char* name;
+    std::span<SoundName> (*entries)(ProgramState&);
+    const char* firstDefault;
+};
+
+// The five list files, in the order they are loaded and saved.
+const ListFile kListFiles[] = {
+    {"SNDERR.DAT", [](ProgramState& s) { return std::span<SoundName>(s.ErrorSoundList); },
+     "WHYME.WAV"},
+    {"SNDCOR.DAT", [](ProgramState& s) { return std::span<SoundName>(s.CorrectSoundList); },
+     "MOVING.WAV"},
+    {"SNDQUE.DAT", [](ProgramState& s) { return std::span<SoundName>(s.QuestionSoundList); },
+     "MESSAGE.WAV"},
+    {"SNDCON.DAT", [](ProgramState& s) { return std::span<SoundName>(s.CongratsSoundList); },
+     "HOORAH.WAV"},
+    {"SNDINF.DAT", [](ProgramState& s) { return std::span<SoundName>(s.InfoSoundList); },
+     "MESSAGE"},
+};
+
+const char kCurrentSoundsFile[] = "SNDNORND.DAT";
+
+// The current sounds in the line order of SNDNORND.DAT.
+std::array<SoundName*, 5> currentSoundsInFileOrder(ProgramState& s) {
+    return {&s.CongratsSound, &s.QuestionSound, &s.ErrorSound, &s.CorrectSound, &s.InfoSound};
+}
+
+// The lines of a present file, without their line ends; nothing when the
+// current directory holds no file of exactly that name.
+std::optional<QList<QByteArray>> readLines(const QString& name) {
+    QFile file(name);
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QList<QByteArray> lines;
+    while (!file.atEnd()) {
+        QByteArray line = file.readLine();
+        if (line.endsWith('\n'))
+            line.chop(1);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        lines.append(line);
+    }
+    return lines;
+}
+
+void tellMissing(AppContext& ctx, const QString& name) {
+    ctx.prompts.messageBox(name +
+                           QStringLiteral(" wasn't found. It will be created when you exit."));
+}
+
+bool writeLines(const QString& name, std::span<const SoundName> lines) {
+    QSaveFile file(name);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    for (const SoundName& line : lines) {
+        file.write(line);
+        file.write("\r\n", 2);
+    }
+    return file.commit();
+}
+
+std::span<SoundName> listOf(ProgramState& s, Integer kind) {
+    switch (kind) {
+        case kInfoSound:
+            return s.InfoSoundList;
+        case kErrorSound:
+            return s.ErrorSoundList;
+        case kCorrectSound:
+            return s.CorrectSoundList;
+        case kQuestionSound:
+            return s.QuestionSoundList;
+        case kCongratsSound:
+            return s.CongratsSoundList;
+        default:
+            return {};
+    }
+}
+
+}  // namespace
+
+bool isFreeSlot(const SoundName& slot) {
+    return slot.isEmpty() || slot == kEmptyMarker;
+}
+
+SoundName& currentSound(ProgramState& state, SoundKind kind) {
+    switch (kind) {
+        case kInfoSound:
+            return state.InfoSound;
+        case kErrorSound:
+            return state.ErrorSound;
+        case kCorrectSound:
+            return state.CorrectSound;
+        case kQuestionSound:
+            return state.QuestionSound;
+        case kCongratsSound:
+            break;
+    }
+    return state.CongratsSound;
+}
+
+void LoadSoundLists(AppContext& ctx) {
+    ProgramState& s = ctx.state;
+    const auto current = currentSoundsInFileOrder(s);
+    if (const auto lines = readLines(QString::fromLatin1(kCurrentSoundsFile))) {
+        // A short file leaves the sounds it does not reach empty.
+        for (size_t i = 0; i < current.size(); ++i)
+            *current[i] = i < static_cast<size_t>(lines->size()) ? lines->at(i) : SoundName();
+    } else {
+        const char* defaults[] = {"HOORAH.WAV", "MESSAGE.WAV", "WHYME.WAV", "MOVING.WAV",
+                                  "MESSAGE.WAV"};
+        for (size_t i = 0; i < current.size(); ++i)
+            *current[i] = defaults[i];
+        tellMissing(ctx, QString::fromLatin1(kCurrentSoundsFile));
+    }
+
+    for (const ListFile& list : kListFiles) {
+        std::span<SoundName> entries = list.entries(s);
+        const auto lines = readLines(QString::fromLatin1(list.name));
+        for (size_t i = 0; i < entries.size(); ++i)
+            entries[i] =
+                lines && i < static_cast<size_t>(lines->size()) ? lines->at(i) : SoundName();
+        if (!lines) {
+            entries[0] = list.firstDefault;
+            tellMissing(ctx, QString::fromLatin1(list.name));
+        }
+    }
+}
+
+void SaveSoundLists(AppContext& ctx) {
+    ProgramState& s = ctx.state;
+    QStringList failed;
+    std::array<SoundName, 5> current;
+    const auto currentPointers = currentSoundsInFileOrder(s);
+    for (size_t i = 0; i < current.size(); ++i)
+        current[i] = *currentPointers[i];
+    if (!writeLines(QString::fromLatin1(kCurrentSoundsFile), current))
+        failed << QString::fromLatin1(kCurrentSoundsFile);
+    for (const ListFile& list : kListFiles) {
+        if (!writeLines(QString::fromLatin1(list.name), list.entries(s)))
+            failed << QString::fromLatin1(list.name);
+    }
+    for (const QString& name : failed) {
+        ctx.prompts.messageBox(
+            QStringLiteral("The sound list %1 could not be saved, so changes to it are lost. "
+                           "Check that the folder can be written to.")
+                .arg(name),
+            msgbox::kOkExclamation);
+    }
+}
+
+void PickRandomSound(AppContext& ctx, Integer kind) {
+    const std::span<SoundName> entries = listOf(ctx.state, kind);
+    if (entries.empty())
+        return;
+    SoundName& sound = currentSound(ctx.state, static_cast<SoundKind>(kind));
+    sound.clear();
+    // Only a hand-made file can hold a list without a used slot; drawing would
+    // then never end, so the sound stays empty and nothing plays.
+    if (std::all_of(entries.begin(), entries.end(), isFreeSlot))
+        return;
+    while (isFreeSlot(sound)) {
+        const auto index =
+            static_cast<size_t>(ctx.random.next() * static_cast<double>(entries.size()));
+        sound = entries[std::min(index, entries.size() - 1)];
+    }
+}
+
+void PlaySoundFile(AppContext& ctx, const SoundName& name) {
+    if (ctx.state.SoundOn != -1)
+        return;
+    ctx.sound.play(name);
+}
+
+void PlaySoundCue(AppContext& ctx, SoundKind kind) {
+    if (ctx.state.RandomSoundOn == -1)
+        PickRandomSound(ctx, kind);
+    PlaySoundFile(ctx, currentSound(ctx.state, kind));
+}

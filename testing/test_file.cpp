@@ -1,0 +1,101 @@
+#include "testing/test_file.h"
+
+#include "shell/app_context.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QtEndian>
+
+namespace testfile {
+
+QByteArray encode(const std::vector<ProblemRecord>& problems, int count) {
+    QByteArray bytes;
+    if (count <= 0)
+        return bytes;
+    bytes.reserve(count * kRecordBytes);
+    for (int i = 0; i < count; ++i) {
+        const ProblemRecord r =
+            i < static_cast<int>(problems.size()) ? problems[i] : ProblemRecord{};
+        char record[kRecordBytes];
+        qToLittleEndian<qint16>(r.TopNumber, record);
+        qToLittleEndian<qint16>(r.BottomNumber, record + 2);
+        bytes.append(record, kRecordBytes);
+    }
+    return bytes;
+}
+
+std::vector<ProblemRecord> decode(const QByteArray& bytes) {
+    std::vector<ProblemRecord> records;
+    const qsizetype whole = bytes.size() / kRecordBytes;
+    records.reserve(whole);
+    for (qsizetype i = 0; i < whole; ++i) {
+        const char* record = bytes.constData() + i * kRecordBytes;
+        records.push_back(
+            {qFromLittleEndian<qint16>(record), qFromLittleEndian<qint16>(record + 2)});
+    }
+    return records;
+}
+
+QString divisionSign() {
+    return QString(QChar(0x00F7));
+}
+
+std::optional<QString> operatorForType(int code) {
+    switch (code) {
+        case 1:
+            return QStringLiteral("+");
+        case 2:
+            return QStringLiteral("-");
+        case 3:
+            return QStringLiteral("x");
+        case 4:
+            return divisionSign();
+        default:
+            return std::nullopt;
+    }
+}
+
+bool isErrorFilePath(const QString& path) {
+    return path.endsWith(QLatin1String("ERR"), Qt::CaseSensitive);
+}
+
+std::optional<QString> problemWith(const std::vector<ProblemRecord>& records,
+                                   const QString& fileName) {
+    if (records.empty())
+        return std::nullopt;
+    if (records.size() < 2)
+        return QStringLiteral("The test file %1 holds no problems.").arg(fileName);
+    const int code = records.front().TopNumber;
+    if (!operatorForType(code))
+        return QStringLiteral(
+                   "The test file %1 is not a test: its first record names no "
+                   "kind of problem.")
+            .arg(fileName);
+    if (code == 4) {
+        for (size_t i = 1; i < records.size(); ++i) {
+            if (records[i].BottomNumber == 0)
+                return QStringLiteral(
+                           "The test file %1 divides by 0 in problem %2, so it "
+                           "cannot be run.")
+                    .arg(fileName)
+                    .arg(i);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace testfile
+
+bool WriteTestFile(AppContext& ctx, const QString& fileName, QString* error) {
+    const ProgramState& s = ctx.state;
+    QSaveFile file(fileName);
+    bool ok = file.open(QIODevice::WriteOnly);
+    if (ok) {
+        const QByteArray bytes = testfile::encode(s.TestProblems, s.ProblemCount);
+        ok = file.write(bytes) == bytes.size() && file.commit();
+    }
+    if (!ok && error)
+        *error = QStringLiteral("The test could not be saved in the file %1: %2")
+                     .arg(fileName, file.errorString());
+    return ok;
+}

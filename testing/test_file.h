@@ -1,0 +1,41 @@
+// Test and error files: a plain run of 4-byte problem records, the first of
+// which names the operation. The editor writes them, the runner reads them.
+#pragma once
+
+#include "shell/state.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+#include <vector>
+
+class AppContext;
+
+namespace testfile {
+
+constexpr int kRecordBytes = 4;
+
+// Records in file form, two 16-bit little-endian numbers each. Only the first
+// `count` entries are taken; missing ones are written as zero.
+QByteArray encode(const std::vector<ProblemRecord>& problems, int count);
+// The whole records of a file's bytes; a trailing partial record is dropped.
+std::vector<ProblemRecord> decode(const QByteArray& bytes);
+
+// The sign of a test type code (1 to 4); nothing for any other code.
+std::optional<QString> operatorForType(int code);
+QString divisionSign();
+
+// Only a path ending in "ERR", in capitals, is an error file.
+bool isErrorFilePath(const QString& path);
+
+// Why a file made elsewhere cannot be run, or nothing when it can: a file of
+// the header alone, an unknown operation, or a division by 0.
+std::optional<QString> problemWith(const std::vector<ProblemRecord>& records,
+                                   const QString& fileName);
+
+}  // namespace testfile
+
+// Writes records 1 to ProblemCount from entries 0 to ProblemCount - 1 of
+// TestProblems into the file, replacing it whole. On failure nothing of an
+// earlier file is lost, and `error` (when given) holds a message that names the file.
+bool WriteTestFile(AppContext& ctx, const QString& fileName, QString* error = nullptr);
