@@ -8,6 +8,7 @@
 namespace msgbox {
 // Button codes of a message box.
 constexpr int kOkOnly = 0;
+constexpr int kYesNo = 4;
 constexpr int kYesNoQuestion = 36;
 constexpr int kOkExclamation = 48;
 constexpr int kOkCancelExclamation = 49;

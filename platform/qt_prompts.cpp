@@ -6,12 +6,30 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
+namespace {
+
+// Messages break their lines with a carriage return alone, or with CR LF or
+// LF CR; a Qt label breaks only on a line feed.
+QString displayText(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1String("\n\r"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+}  // namespace
+
 int QtPrompts::showMessage(const MessageRequest& request)
 {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(request.caption);
-    box.setText(request.text);
+    box.setText(displayText(request.text));
     switch (request.buttons) {
+    case msgbox::kYesNo:
+        box.setIcon(QMessageBox::NoIcon);
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
     case msgbox::kYesNoQuestion:
         box.setIcon(QMessageBox::Question);
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
@@ -37,7 +55,9 @@ int QtPrompts::showMessage(const MessageRequest& request)
     case QMessageBox::Cancel:
         return msgbox::kCancel;
     default:
-        return request.buttons == msgbox::kYesNoQuestion ? msgbox::kNo : msgbox::kOk;
+        return request.buttons == msgbox::kYesNoQuestion || request.buttons == msgbox::kYesNo
+                   ? msgbox::kNo
+                   : msgbox::kOk;
     }
 }
 

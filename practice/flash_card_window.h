@@ -4,6 +4,7 @@
 // test polls those flags while it yields to the event queue.
 #pragma once
 
+#include "practice/card_layout.h"
 #include "shell/window_set.h"
 
 #include <QWidget>
@@ -15,6 +16,7 @@ class QLineEdit;
 class QPushButton;
 class QTimer;
 class QToolBar;
+class QToolButton;
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -29,6 +31,10 @@ public:
     static constexpr int kClearAnswer = 13;
     static constexpr int kReturnToMenu = 14;
     static constexpr int kExitNumerola = 16;
+    static constexpr int kButtonCount = 16;
+
+    // What typing (and the toolbar's digits) may put into the answer box.
+    static constexpr int kAnswerLimit = 4;
 
     // The toolbar's click, by button index 1 to 16.
     void toolbarClick(int index);
@@ -43,11 +49,21 @@ public:
     // Replaces the background picture (stretched over the window).
     void setPicture(const QPixmap& picture);
 
-    QWidget* Image1 = nullptr;   // background picture, reports mouse-down
-    QWidget* Shape1 = nullptr;   // the white card
-    QLineEdit* Text1 = nullptr;  // top number
-    QLineEdit* Text2 = nullptr;  // sign and bottom number
-    QLineEdit* Text3 = nullptr;  // answer box
+    // The toolbar button with an index 1 to 16, for a click as a user makes it.
+    QToolButton* toolbarButton(int index) const;
+
+    // How many characters the answer box takes: 4 unless a card needs a
+    // longer answer (a times table of a large or fractional multiplier).
+    void setAnswerLimit(int characters);
+
+    // Where the controls stand, in twips.
+    const CardLayout& layout() const { return layout_; }
+
+    QWidget* Image1 = nullptr;        // background picture, reports mouse-down
+    QWidget* Shape1 = nullptr;        // the white card
+    QLineEdit* Text1 = nullptr;       // top number
+    QLineEdit* Text2 = nullptr;       // sign and bottom number
+    QLineEdit* Text3 = nullptr;       // answer box
     QPushButton* COMMAND1 = nullptr;  // "ANSWER" / "STOP"
     QPushButton* Command2 = nullptr;  // "Stop"
     QPushButton* Command3 = nullptr;  // "OK"
@@ -58,8 +74,22 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildCard();
+    void buildButtons();
+    void buildToolbar();
+    void applyLayout();
+    void dockToolbar();
+    void setCardShown(bool shown);
+    void enterKey();
+    void answerClick();
+    void stopClick();
+    void okClick();
+
     AppContext& ctx_;
+    CardLayout layout_;
+    QToolButton* buttons_[kButtonCount] = {};
 };

@@ -39,27 +39,46 @@ std::array<SoundName*, 5> currentSoundsInFileOrder(ProgramState& s) {
     return {&s.CongratsSound, &s.QuestionSound, &s.ErrorSound, &s.CorrectSound, &s.InfoSound};
 }
 
-// The lines of a present file, without their line ends; nothing when the
-// current directory holds no file of exactly that name.
-std::optional<QList<QByteArray>> readLines(const QString& name) {
+// What reading one of the six files found.
+struct ReadResult {
+    enum class Status { Read, Missing, Unreadable };
+    Status status = Status::Missing;
+    QList<QByteArray> lines;  // without their line ends
+};
+
+// A file counts as present when the current directory holds one of exactly
+// that name (letter case included).
+ReadResult readLines(const QString& name) {
     QFile file(name);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QList<QByteArray> lines;
+    if (!file.exists())
+        return {};
+    if (!file.open(QIODevice::ReadOnly))
+        return {ReadResult::Status::Unreadable, {}};
+    ReadResult result{ReadResult::Status::Read, {}};
     while (!file.atEnd()) {
         QByteArray line = file.readLine();
         if (line.endsWith('\n'))
             line.chop(1);
         if (line.endsWith('\r'))
             line.chop(1);
-        lines.append(line);
+        result.lines.append(line);
     }
-    return lines;
+    if (file.error() != QFileDevice::NoError)
+        return {ReadResult::Status::Unreadable, {}};
+    return result;
 }
 
-void tellMissing(AppContext& ctx, const QString& name) {
-    ctx.prompts.messageBox(name +
-                           QStringLiteral(" wasn't found. It will be created when you exit."));
+// A missing file is expected on a first start; one that is there but cannot
+// be read is told apart, so the user does not look for a file that exists.
+void tellNotRead(AppContext& ctx, const QString& name, ReadResult::Status status) {
+    if (status == ReadResult::Status::Missing)
+        ctx.prompts.messageBox(name +
+                               QStringLiteral(" wasn't found. It will be created when you exit."));
+    else
+        ctx.prompts.messageBox(
+            name + QStringLiteral(" could not be read, so its default sounds are used. It will be "
+                                  "written anew when you exit."),
+            msgbox::kOkExclamation);
 }
 
 bool writeLines(const QString& name, std::span<const SoundName> lines) {
@@ -115,27 +134,29 @@ SoundName& currentSound(ProgramState& state, SoundKind kind) {
 void LoadSoundLists(AppContext& ctx) {
     ProgramState& s = ctx.state;
     const auto current = currentSoundsInFileOrder(s);
-    if (const auto lines = readLines(QString::fromLatin1(kCurrentSoundsFile))) {
+    const ReadResult currentFile = readLines(QString::fromLatin1(kCurrentSoundsFile));
+    if (currentFile.status == ReadResult::Status::Read) {
         // A short file leaves the sounds it does not reach empty.
         for (size_t i = 0; i < current.size(); ++i)
-            *current[i] = i < static_cast<size_t>(lines->size()) ? lines->at(i) : SoundName();
+            *current[i] = i < static_cast<size_t>(currentFile.lines.size()) ? currentFile.lines[i]
+                                                                            : SoundName();
     } else {
         const char* defaults[] = {"HOORAH.WAV", "MESSAGE.WAV", "WHYME.WAV", "MOVING.WAV",
                                   "MESSAGE.WAV"};
         for (size_t i = 0; i < current.size(); ++i)
             *current[i] = defaults[i];
-        tellMissing(ctx, QString::fromLatin1(kCurrentSoundsFile));
+        tellNotRead(ctx, QString::fromLatin1(kCurrentSoundsFile), currentFile.status);
     }
 
     for (const ListFile& list : kListFiles) {
         std::span<SoundName> entries = list.entries(s);
-        const auto lines = readLines(QString::fromLatin1(list.name));
+        const ReadResult file = readLines(QString::fromLatin1(list.name));
+        // A short file leaves the slots it does not reach free.
         for (size_t i = 0; i < entries.size(); ++i)
-            entries[i] =
-                lines && i < static_cast<size_t>(lines->size()) ? lines->at(i) : SoundName();
-        if (!lines) {
+            entries[i] = i < static_cast<size_t>(file.lines.size()) ? file.lines[i] : SoundName();
+        if (file.status != ReadResult::Status::Read) {
             entries[0] = list.firstDefault;
-            tellMissing(ctx, QString::fromLatin1(list.name));
+            tellNotRead(ctx, QString::fromLatin1(list.name), file.status);
         }
     }
 }

@@ -1,0 +1,79 @@
+#include "practice/answer_pause.h"
+
+#include "platform/basic_text.h"
+#include "practice/flash_card_window.h"
+#include "shell/app_context.h"
+
+#include <QLineEdit>
+#include <QTimer>
+#include <limits>
+
+namespace {
+
+void setAnswerColour(QLineEdit* box, const QColor& colour) {
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Text, colour);
+    box->setPalette(palette);
+}
+
+QString modeText(const ProgramState& s, Integer kind) {
+    switch (kind) {
+        case drill::kAddition:
+            if (s.AddSpecificOn == True)
+                return QStringLiteral("Addition -  Specific number    Correct ");
+            if (s.AddSameOn == True)
+                return QStringLiteral("Addition - Add same number      Correct ");
+            if (s.AddSamePlusOneOn)
+                return QStringLiteral("Addition - Same plus 1      Correct ");
+            return QStringLiteral("Addition    Correct ");
+        case drill::kSubtraction:
+            return s.SubSpecificOn ? QStringLiteral("Subtraction - Specific number    Correct ")
+                                   : QStringLiteral("Subtraction    Correct ");
+        case drill::kMultiplication:
+            return s.MulSpecificOn ? QStringLiteral("Mulitplication - Specific number    Correct ")
+                                   : QStringLiteral("Multiplication    Correct ");
+        case drill::kDivision:
+            return s.DivSpecificOn ? QStringLiteral("Division - Specific number    Correct ")
+                                   : QStringLiteral("Division    Correct ");
+    }
+    return {};
+}
+
+}  // namespace
+
+QString scoreCaption(const ProgramState& s, Integer kind) {
+    const QString mode = modeText(s, kind);
+    if (mode.isEmpty())
+        return {};
+    return mode + basic::numberText(s.CorrectCount) + QStringLiteral("  Incorrect ") +
+           basic::numberText(s.IncorrectCount);
+}
+
+void addToCount(Integer& count) {
+    if (count < std::numeric_limits<Integer>::max())
+        ++count;
+}
+
+void AnswerPause(AppContext& ctx, Integer kind) {
+    ProgramState& s = ctx.state;
+    Form1& card = ctx.windows.get<Form1>();
+    setAnswerColour(card.Text3, QColor(0, 128, 0));
+    card.Timer2->start();
+    while (s.PauseElapsed == False) {
+        if (!ctx.yield())
+            return;
+    }
+    setAnswerColour(card.Text3, Qt::black);
+    card.Timer2->stop();
+    s.PauseElapsed = False;
+    card.Text3->clear();
+    s.EnterPressed = False;
+    addToCount(s.CorrectCount);
+    ShowScore(ctx, kind);
+}
+
+void ShowScore(AppContext& ctx, Integer kind) {
+    const QString caption = scoreCaption(ctx.state, kind);
+    if (!caption.isEmpty())
+        ctx.windows.get<Form1>().setWindowTitle(caption);
+}

@@ -1,0 +1,381 @@
+#include "practice/flash_card_window.h"
+
+#include "platform/twips.h"
+#include "platform/window_style.h"
+#include "shell/app_context.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+const QString kCaption = QStringLiteral("Numerola for Windows");
+
+// The background picture, stretched over whatever size the control has.
+class PictureBox : public QWidget {
+public:
+    explicit PictureBox(QWidget* parent) : QWidget(parent) {}
+    void setPixmap(const QPixmap& pixmap) {
+        pixmap_ = pixmap;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawPixmap(rect(), pixmap_);
+    }
+
+private:
+    QPixmap pixmap_;
+};
+
+// The card: a white rounded rectangle whose border of 2 lies inside it.
+class CardShape : public QWidget {
+public:
+    explicit CardShape(QWidget* parent) : QWidget(parent) {
+        // A press on the card lands on what lies under it (picture or
+        // background), as it would on a drawn shape.
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const qreal radius = std::min(width(), height()) / 6.0;
+        QPainterPath path;
+        path.addRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), radius, radius);
+        p.fillPath(path, Qt::white);
+        p.setPen(QPen(Qt::black, 2));
+        p.drawPath(path);
+    }
+};
+
+QLineEdit* numberBox(QWidget* parent, const QString& name, bool underline) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setFrame(false);
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    box->setFont(style::font(style::kMsSansSerif, 24, true, underline));
+    box->setTextMargins(0, 0, 2, 0);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    box->setPalette(palette);
+    return box;
+}
+
+QPushButton* cardButton(QWidget* parent, const QString& name, const QString& caption, double points,
+                        bool black) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setFont(style::font(style::kTimesNewRoman, points, true));
+    // A click leaves the keyboard in the answer box; Tab still reaches it.
+    button->setFocusPolicy(Qt::TabFocus);
+    if (black)
+        button->setStyleSheet(QStringLiteral(
+            "QPushButton { background: black; color: white; border: 2px outset #606060; }"
+            "QPushButton:pressed { border-style: inset; }"));
+    button->hide();
+    return button;
+}
+
+}  // namespace
+
+Form1::Form1(AppContext& ctx) : ctx_(ctx) {
+    setObjectName(QStringLiteral("Form1"));
+    style::setupWindow(*this, style::Border::Sizable);
+    setWindowTitle(kCaption);
+
+    buildCard();
+    buildButtons();
+    buildToolbar();
+
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(500);
+    Timer2->setTimerType(Qt::PreciseTimer);
+    connect(Timer2, &QTimer::timeout, this, [this] { ctx_.state.PauseElapsed = True; });
+    Timer3 = new QTimer(this);
+    Timer3->setObjectName(QStringLiteral("Timer3"));
+    Timer3->setInterval(1000);
+
+    applyLayout();
+
+    // Load.
+    ctx_.state.LayoutPending = True;
+    twips::resizeWindow(*this, card_layout::kWindowWidth, card_layout::kWindowHeight);
+    dockToolbar();
+    const int screenHeight = twips::screenHeight();
+    const int top = screenHeight < 7300 ? 10 : screenHeight / 11;
+    const int left = twips::centredOffset(twips::screenWidth(), card_layout::kWindowWidth, 2);
+    twips::moveWindow(*this, left, top);
+    ctx_.state.TestTimeText = QStringLiteral("0");
+}
+
+void Form1::buildCard() {
+    auto* picture = new PictureBox(this);
+    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setPixmap(QPixmap(QStringLiteral(":/pictures/background.png")));
+    picture->installEventFilter(this);
+    Image1 = picture;
+
+    Shape1 = new CardShape(this);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+
+    Text1 = numberBox(this, QStringLiteral("Text1"), false);
+    Text2 = numberBox(this, QStringLiteral("Text2"), true);
+    Text3 = numberBox(this, QStringLiteral("Text3"), false);
+    Text3->setMaxLength(kAnswerLimit);
+    // The learner never types into the number boxes: the focus moves on.
+    Text1->setReadOnly(true);
+    Text2->setReadOnly(true);
+    Text1->installEventFilter(this);
+    Text2->installEventFilter(this);
+    Text3->installEventFilter(this);
+    setFocusProxy(Text3);
+}
+
+void Form1::buildButtons() {
+    COMMAND1 = cardButton(this, QStringLiteral("COMMAND1"), QStringLiteral("ANSWER"), 9.75, true);
+    Command2 = cardButton(this, QStringLiteral("Command2"), QStringLiteral("Stop"), 12, true);
+    Command3 = cardButton(this, QStringLiteral("Command3"), QStringLiteral("OK"), 14.25, false);
+    connect(COMMAND1, &QPushButton::clicked, this, [this] { answerClick(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { stopClick(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { okClick(); });
+}
+
+void Form1::buildToolbar() {
+    Toolbar1 = new QToolBar(this);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setMovable(false);
+    Toolbar1->setFloatable(false);
+    Toolbar1->setIconSize(QSize(30, 30));
+    Toolbar1->setAutoFillBackground(true);
+
+    struct Button {
+        QString picture;
+        QString tip;
+        QString name;  // for screen readers
+    };
+    Button buttons[kButtonCount];
+    for (int digit = 0; digit <= 9; ++digit)
+        buttons[digit] = {QStringLiteral("digit%1.png").arg(digit),
+                          QStringLiteral("Click to enter number"), QString::number(digit)};
+    buttons[kEnterAnswer - 1] = {QStringLiteral("enter.png"), QStringLiteral("Enter answer"), {}};
+    buttons[kClearAnswer - 1] = {
+        QStringLiteral("clear.png"), QStringLiteral("Clear answer box"), {}};
+    buttons[kReturnToMenu - 1] = {
+        QStringLiteral("menu.png"), QStringLiteral("Return to Main Menu"), {}};
+    buttons[kExitNumerola - 1] = {QStringLiteral("exit.png"), QStringLiteral("Exit Numerola"), {}};
+
+    for (int index = 1; index <= kButtonCount; ++index) {
+        const Button& b = buttons[index - 1];
+        auto* button = new QToolButton(Toolbar1);
+        button->setObjectName(QStringLiteral("Toolbar1Button%1").arg(index));
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        if (b.picture.isEmpty()) {
+            button->setFixedWidth(10);  // a spacer: a gap without a picture
+        } else {
+            button->setIcon(QIcon(QStringLiteral(":/pictures/") + b.picture));
+            button->setToolTip(b.tip);
+            button->setAccessibleName(b.name.isEmpty() ? b.tip : b.name);
+        }
+        connect(button, &QToolButton::clicked, this, [this, index] { toolbarClick(index); });
+        Toolbar1->addWidget(button);
+        buttons_[index - 1] = button;
+    }
+}
+
+QToolButton* Form1::toolbarButton(int index) const {
+    return index >= 1 && index <= kButtonCount ? buttons_[index - 1] : nullptr;
+}
+
+void Form1::setAnswerLimit(int characters) {
+    Text3->setMaxLength(std::max(kAnswerLimit, characters));
+}
+
+void Form1::applyLayout() {
+    twips::place(*Image1, layout_.Image1.x(), layout_.Image1.y(), layout_.Image1.width(),
+                 layout_.Image1.height());
+    const auto put = [](QWidget* w, const QRect& r) {
+        twips::place(*w, r.x(), r.y(), r.width(), r.height());
+    };
+    put(Shape1, layout_.Shape1);
+    put(Text1, layout_.Text1);
+    put(Text2, layout_.Text2);
+    put(Text3, layout_.Text3);
+    put(COMMAND1, layout_.COMMAND1);
+    put(Command2, layout_.Command2);
+    put(Command3, layout_.Command3);
+    Image1->lower();
+}
+
+void Form1::dockToolbar() {
+    const int height = twips::toPixelsY(card_layout::kToolbarHeight);
+    Toolbar1->setGeometry(0, this->height() - height, width(), height);
+    Toolbar1->raise();
+}
+
+void Form1::setCardShown(bool shown) {
+    // The card before its boxes, so the boxes are drawn over it.
+    Shape1->setVisible(shown);
+    Text1->setVisible(shown);
+    Text2->setVisible(shown);
+    Text3->setVisible(shown);
+}
+
+void Form1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    dockToolbar();
+    setCardShown(false);
+    ProgramState& s = ctx_.state;
+    if (s.LayoutPending == True) {
+        s.LayoutPending = False;
+        setCardShown(true);
+        return;
+    }
+    // The window's size as the program gives it (twips::resizeWindow): its
+    // own area, whatever frame the window manager adds.
+    layout_ = card_layout::afterResize(layout_, twips::fromPixelsX(width()),
+                                       twips::fromPixelsY(height()), card_layout::kToolbarHeight);
+    applyLayout();
+    setCardShown(true);
+    focusAnswer();
+}
+
+void Form1::moveCard(int xTwips, int yTwips) {
+    setCardShown(false);
+    layout_ = card_layout::afterMove(layout_, xTwips, yTwips);
+    applyLayout();
+    setCardShown(true);
+}
+
+void Form1::setPicture(const QPixmap& picture) {
+    static_cast<PictureBox*>(Image1)->setPixmap(picture);
+}
+
+void Form1::mousePressEvent(QMouseEvent* event) {
+    // The bare background is reachable only while the picture is hidden.
+    if (ctx_.state.MoveCardMode && !Image1->isVisible()) {
+        const QPoint at = event->position().toPoint();
+        moveCard(twips::fromPixelsX(at.x()), twips::fromPixelsY(at.y()));
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    // No close box: the program ends only through its own Exit buttons.
+    event->ignore();
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Image1 && event->type() == QEvent::MouseButtonPress) {
+        if (ctx_.state.MoveCardMode) {
+            const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+            moveCard(twips::fromPixelsX(at.x()), twips::fromPixelsY(at.y()));
+            return true;
+        }
+    } else if ((watched == Text1 || watched == Text2) && event->type() == QEvent::FocusIn) {
+        focusAnswer();
+    } else if (watched == Text3 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            enterKey();
+            return true;  // Enter never reaches the box
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form1::focusAnswer(bool caretAtEnd) {
+    // Qt keeps the focus for a hidden window until it is shown, so this never
+    // fails; a shown window is brought forward as the focus moves into it.
+    if (isVisible() && !isActiveWindow())
+        activateWindow();
+    Text3->setFocus(Qt::OtherFocusReason);
+    if (caretAtEnd)
+        Text3->end(false);
+    else
+        Text3->home(false);
+}
+
+void Form1::enterKey() {
+    if (ctx_.state.EnterKeyOn == True)
+        ctx_.state.EnterPressed = True;
+}
+
+void Form1::toolbarClick(int index) {
+    ProgramState& s = ctx_.state;
+    if (index >= kFirstDigit && index < kFirstDigit + 10) {
+        // The digits obey the same limit as typing: a child sees the box
+        // stop growing whichever way the digits come.
+        const QString text = Text3->text();
+        if (text.size() < Text3->maxLength())
+            Text3->setText(text + QString::number(index - kFirstDigit));
+        focusAnswer();
+        return;
+    }
+    switch (index) {
+        case kEnterAnswer:
+            focusAnswer();
+            enterKey();
+            break;
+        case kClearAnswer:
+            Text3->clear();
+            focusAnswer();
+            break;
+        case kReturnToMenu:
+            s.ReturnToMenu = True;
+            focusAnswer();
+            break;
+        case kExitNumerola:
+            hide();
+            ctx_.endProgram();
+            break;
+        default:
+            focusAnswer();
+            break;
+    }
+}
+
+void Form1::answerClick() {
+    ProgramState& s = ctx_.state;
+    if (s.TestInProgress == True) {
+        s.OutOfTime = True;
+        COMMAND1->hide();
+    }
+    if (COMMAND1->text() == QLatin1String("STOP") && s.TestInProgress == False) {
+        s.ContinuousTestOn = False;
+        COMMAND1->hide();
+    }
+    Text3->setText(s.AnswerText);
+    focusAnswer();
+}
+
+void Form1::stopClick() {
+    ctx_.state.StopPressed = True;
+    Command2->hide();
+}
+
+void Form1::okClick() {
+    setCardShown(true);
+    hide();
+    unsetCursor();
+    Toolbar1->show();
+    Command3->hide();
+    ctx_.windows.show(WindowId::PREFMENU);
+    Toolbar1->setEnabled(true);
+}

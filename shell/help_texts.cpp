@@ -1,0 +1,182 @@
+#include "shell/help_texts.h"
+
+#include <algorithm>
+
+namespace {
+
+std::vector<HelpTopic> makeTopics() {
+    using W = WindowId;
+    return {
+        {QStringLiteral("start"),
+         QStringLiteral("Welcome to Numerola!"),
+         QStringLiteral(
+             "<p>Numerola helps you practise adding, subtracting, multiplying and dividing "
+             "with flash cards. You can also take tests that a teacher makes for you.</p>"
+             "<p>Press <b>F1</b> in any window to open this help at the page for that "
+             "window. Close the help with <b>Close</b> or the Esc key when you are done; "
+             "everything else stays just as you left it.</p>"
+             "<p>When Numerola starts for the very first time it tells you about six sound "
+             "list files it cannot find yet. That is fine: just press OK each time, and "
+             "Numerola makes them when you leave through <b>Exit Numerola</b>.</p>"),
+         {W::Form3, W::HelpWindow}},
+        {QStringLiteral("menu"),
+         QStringLiteral("The main menu"),
+         QStringLiteral(
+             "<p>This is where every activity starts.</p><ul>"
+             "<li><b>Practice Flash Cards</b> &ndash; pick addition, subtraction, "
+             "multiplication or division and practise as long as you like.</li>"
+             "<li><b>Preferences</b> &ndash; choose how answers are checked, sounds, the "
+             "pause after a right answer, and the picture behind the cards.</li>"
+             "<li><b>Limits</b> &ndash; choose how big the numbers on the cards may "
+             "be.</li>"
+             "<li><b>Testing</b> &ndash; take a test, make a new one, or look at test "
+             "results.</li>"
+             "<li><b>Help</b> &ndash; opens this guide.</li>"
+             "<li><b>Exit Numerola</b> &ndash; saves your sound lists and closes the "
+             "program. Always leave this way so your sounds are kept.</li></ul>"),
+         {W::MENUFORM}},
+        {QStringLiteral("practice"),
+         QStringLiteral("Practice Flash Cards"),
+         QStringLiteral("<p>Click <b>Addition</b>, <b>Subtraction</b>, <b>Multiplication</b> or "
+                        "<b>Division</b> to start practising. The cards keep coming until you "
+                        "return to the main menu from the card window. <b>Main Menu</b> takes you "
+                        "back without practising.</p>"),
+         {W::MENURUN}},
+        {QStringLiteral("card"),
+         QStringLiteral("The flash card"),
+         QStringLiteral(
+             "<p>Work out the problem on the card and type your answer in the box at the "
+             "bottom of the card, or click the number buttons along the bottom of the "
+             "window. Then press <b>Enter</b> (or the Enter answer button). A right answer "
+             "turns green for a moment and the next card comes; the window's title counts "
+             "your right and wrong answers.</p>"
+             "<p>The buttons at the bottom also clear the answer box, take you back to the "
+             "main menu, and close Numerola.</p>"
+             "<p>In a test, <b>STOP</b> ends the test early.</p>"),
+         {W::Form1}},
+        {QStringLiteral("preferences"),
+         QStringLiteral("Preferences"),
+         QStringLiteral(
+             "<ul><li><b>Enter key on</b> &ndash; when ticked, an answer is checked when "
+             "you press Enter; when clear, a right answer is noticed as soon as you type "
+             "it.</li>"
+             "<li><b>Answer on</b> &ndash; shows an ANSWER button on the card that fills "
+             "in the right answer.</li>"
+             "<li><b>Set pause</b> &ndash; how long a right answer stays green.</li>"
+             "<li><b>Move flashcard</b> &ndash; click where the card should stand.</li>"
+             "<li><b>Sound on</b> and <b>Random on</b> &ndash; sounds, and a different "
+             "sound each time from the lists.</li>"
+             "<li><b>Modify list</b> and <b>Default sounds</b> &ndash; choose the "
+             "sounds.</li>"
+             "<li><b>No picture</b> and <b>Load new picture</b> &ndash; the picture "
+             "behind the cards.</li>"
+             "<li><b>Multiplication table</b> &ndash; shows every product from "
+             "1&nbsp;&times;&nbsp;1 to 12&nbsp;&times;&nbsp;12.</li></ul>"
+             "<p>Press <b>OK</b> to go back to the main menu. Preferences last until "
+             "Numerola is closed.</p>"),
+         {W::PREFMENU}},
+        {QStringLiteral("limits"),
+         QStringLiteral("Limits"),
+         QStringLiteral(
+             "<p>The boxes on the left set the biggest numbers for each kind of card. On "
+             "the right you can choose special practice: adding the same number, the same "
+             "number plus 1, or one chosen number, and a chosen multiplier, divisor or "
+             "subtractor.</p>"
+             "<p>Press <b>OK</b> when you are done. If a number is too big or too small, "
+             "Numerola tells you which one, so you can fix it.</p>"),
+         {W::LIMITSFORM}},
+        {QStringLiteral("testing"),
+         QStringLiteral("Testing"),
+         QStringLiteral(
+             "<ul><li><b>Run Test</b> &ndash; choose a test file, type your name, and "
+             "answer every card. A test can have a time limit.</li>"
+             "<li><b>Run Continuous</b> &ndash; runs a test over and over until you press "
+             "STOP.</li>"
+             "<li><b>Create Test</b> &ndash; a teacher makes a new test.</li>"
+             "<li><b>Student Results</b> &ndash; shows a student's saved results and "
+             "average.</li>"
+             "<li><b>Multiplication Practice</b> &ndash; goes through one times table "
+             "until you press Stop.</li>"
+             "<li><b>Exit</b> &ndash; back to the main menu.</li></ul>"),
+         {W::TESTMENU}},
+        {QStringLiteral("editor"),
+         QStringLiteral("Making a test"),
+         QStringLiteral(
+             "<p>First click the kind of test: addition, subtraction, multiplication or "
+             "division. Then type the two numbers of a problem and click <b>Add to "
+             "list</b>. When all the problems are in the list, click <b>Save test</b> and "
+             "give the test a name. <b>Clear list</b> starts again; <b>OK</b> and "
+             "<b>Cancel</b> go back to the testing menu.</p>"),
+         {W::Form9, W::Form5}},
+        {QStringLiteral("results"),
+         QStringLiteral("Test results"),
+         QStringLiteral("<p>After a test you see how many problems were right and wrong, and your "
+                        "score. A score above 89 percent puts you on the <b>Honor Roll</b>!</p>"
+                        "<p><b>Print</b> prints this window. <b>Clear Honor Roll</b> empties the "
+                        "honor roll. <b>Continue</b> saves the result; tick <b>Redo incorrect "
+                        "problems</b> first to try the missed problems again.</p>"),
+         {W::NUMREG7}},
+        {QStringLiteral("records"),
+         QStringLiteral("Student results"),
+         QStringLiteral("<p>Choose a student's results file (the student's name with .RLT) to see "
+                        "every test they have taken, with the date and the score, and their "
+                        "average. <b>Clear list</b> deletes that student's results; "
+                        "<b>Continue</b> goes back.</p>"),
+         {W::Form2}},
+        {QStringLiteral("times"),
+         QStringLiteral("Multiplication table"),
+         QStringLiteral(
+             "<p>The table shows every product from 1&nbsp;&times;&nbsp;1 to "
+             "12&nbsp;&times;&nbsp;12: find one number along the top, the other down the "
+             "side, and the answer where they meet.</p>"),
+         {W::FORM6}},
+        {QStringLiteral("sounds"),
+         QStringLiteral("Modify Sounds"),
+         QStringLiteral("<p>Each kind of sound (for a wrong answer, a right answer, a question, a "
+                        "message and a congratulation) has its own list. Click a category to see "
+                        "its sounds. To add one, click an empty slot and then <b>Add Sound</b>; "
+                        "<b>Remove Sound</b> empties a slot and <b>Test Sound</b> plays it. "
+                        "<b>OK</b> and <b>Cancel</b> go back to the preferences.</p>"),
+         {W::Form7}},
+        {QStringLiteral("defaults"),
+         QStringLiteral("Default Sounds"),
+         QStringLiteral(
+             "<p>Click a kind of sound to hear which file it uses when random sounds are "
+             "off, and to choose another. <b>Exit</b> goes back to the preferences.</p>"),
+         {W::Form4}},
+        {QStringLiteral("files"),
+         QStringLiteral("Where Numerola keeps its files"),
+         QStringLiteral("<p>Numerola keeps everything in the folder it was started in: the sound "
+                        "lists (the six SND files), the honor roll HROLL.DAT, the tests you make, "
+                        "and each student's results file.</p>"),
+         {}},
+    };
+}
+
+}  // namespace
+
+const std::vector<HelpTopic>& helpTopics() {
+    static const std::vector<HelpTopic> topics = makeTopics();
+    return topics;
+}
+
+QString helpAnchorFor(WindowId window) {
+    for (const HelpTopic& topic : helpTopics()) {
+        if (std::find(topic.windows.begin(), topic.windows.end(), window) != topic.windows.end())
+            return topic.anchor;
+    }
+    return helpTopics().front().anchor;
+}
+
+QString helpPageHtml() {
+    QString html = QStringLiteral("<html><body><p>");
+    for (const HelpTopic& topic : helpTopics())
+        html += QStringLiteral("<a href=\"#%1\">%2</a><br>").arg(topic.anchor, topic.title);
+    html += QStringLiteral("</p>");
+    for (const HelpTopic& topic : helpTopics()) {
+        html += QStringLiteral("<a name=\"%1\"></a><h3 style=\"color:#000080\">%2</h3>%3")
+                    .arg(topic.anchor, topic.title.toHtmlEscaped(), topic.html);
+    }
+    html += QStringLiteral("</body></html>");
+    return html;
+}

@@ -1,0 +1,99 @@
+#include "shell/main_menu_window.h"
+
+#include "platform/panel3d.h"
+#include "platform/twips.h"
+#include "platform/window_style.h"
+#include "shell/app_context.h"
+#include "shell/help_window.h"
+#include "sound/sound_lists.h"
+
+MENUFORM::MENUFORM(AppContext& ctx) : ctx_(ctx) {
+    setObjectName(QStringLiteral("MENUFORM"));
+    style::setupWindow(*this, style::Border::FixedDialog, false);
+    setWindowTitle(style::kProgramTitle);
+    twips::resizeWindow(*this, kWidth, kHeight);
+    buildControls();
+    load();
+}
+
+Panel3D* MENUFORM::addButton(const char* name, const QString& caption, int left, int top, int width,
+                             int height) {
+    auto* button = new Panel3D(this, caption, Panel3D::Role::Button);
+    button->setObjectName(QLatin1String(name));
+    button->setFont(style::font(style::kTimesNewRoman, 14, true));
+    twips::place(*button, left, top, width, height);
+    return button;
+}
+
+void MENUFORM::buildControls() {
+    SSPanel8 = new Panel3D(this, QStringLiteral("Numerola Main Menu"));
+    SSPanel8->setObjectName(QStringLiteral("SSPanel8"));
+    SSPanel8->setFont(style::font(style::kTimesNewRoman, 20, true));
+    SSPanel8->setTextColor(style::fromBgr(0x00800000));
+    twips::place(*SSPanel8, 795, 285, 4455, 705);
+
+    SSPanel1 = addButton("SSPanel1", QStringLiteral("Practice Flash Cards"), 1440, 1440, 3285, 555);
+    SSPanel2 = addButton("SSPanel2", QStringLiteral("Preferences"), 1440, 2085, 3285, 510);
+    SSPanel3 = addButton("SSPanel3", QStringLiteral("Limits"), 1425, 2685, 3285, 510);
+    SSPanel4 = addButton("SSPanel4", QStringLiteral("Testing"), 1425, 3285, 3285, 570);
+    SSPanel6 = addButton("SSPanel6", QStringLiteral("Help"), 1425, 3960, 3285, 570);
+    SSPanel7 = addButton("SSPanel7", QStringLiteral("Exit Numerola"), 1425, 5385, 3300, 630);
+
+    connect(SSPanel1, &Panel3D::clicked, this, &MENUFORM::practiceClicked);
+    connect(SSPanel2, &Panel3D::clicked, this, &MENUFORM::preferencesClicked);
+    connect(SSPanel3, &Panel3D::clicked, this, &MENUFORM::limitsClicked);
+    connect(SSPanel4, &Panel3D::clicked, this, &MENUFORM::testingClicked);
+    connect(SSPanel6, &Panel3D::clicked, this, &MENUFORM::helpClicked);
+    connect(SSPanel7, &Panel3D::clicked, this, &MENUFORM::exitClicked);
+    setFocusProxy(SSPanel1);
+}
+
+void MENUFORM::load() {
+    if (QWidget* card = ctx_.windows.load(WindowId::Form1))
+        card->hide();
+    twips::placeWindow(*this, kWidth, kHeight, 2, 3);
+    // The card window skips its next layout after every visit here.
+    ctx_.state.LayoutPending = -1;
+}
+
+// A button whose window is not part of the program yet does nothing at all:
+// hiding the menu without showing anything would leave the learner with no
+// window.
+
+void MENUFORM::practiceClicked() {
+    if (!ctx_.windows.isBuilt(WindowId::MENURUN))
+        return;
+    ctx_.windows.unload(WindowId::MENUFORM);
+    ctx_.windows.show(WindowId::MENURUN);
+}
+
+void MENUFORM::preferencesClicked() {
+    if (!ctx_.windows.isBuilt(WindowId::PREFMENU))
+        return;
+    ctx_.windows.show(WindowId::PREFMENU);
+    ctx_.windows.hide(WindowId::MENUFORM);
+}
+
+void MENUFORM::limitsClicked() {
+    if (!ctx_.windows.isBuilt(WindowId::LIMITSFORM))
+        return;
+    ctx_.windows.show(WindowId::LIMITSFORM);
+    ctx_.windows.hide(WindowId::MENUFORM);
+}
+
+void MENUFORM::testingClicked() {
+    if (!ctx_.windows.isBuilt(WindowId::TESTMENU))
+        return;
+    ctx_.windows.hide(WindowId::MENUFORM);
+    ctx_.windows.show(WindowId::TESTMENU);
+}
+
+void MENUFORM::helpClicked() {
+    showHelp(ctx_, WindowId::MENUFORM);
+}
+
+void MENUFORM::exitClicked() {
+    SaveSoundLists(ctx_);
+    ctx_.windows.hide(WindowId::MENUFORM);
+    ctx_.endProgram();
+}

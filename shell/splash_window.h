@@ -1,0 +1,37 @@
+// The splash window. Its load is the program's start-up: every setting gets
+// its start value, the sound lists are read, the card and limits windows are
+// created hidden, and the welcome sound plays before the splash is seen.
+#pragma once
+
+#include "shell/window_set.h"
+
+#include <QWidget>
+#include <array>
+
+class AppContext;
+class Panel3D;
+
+class Form3 : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr WindowId Id = WindowId::Form3;
+
+    static constexpr int kWidth = 5100;
+    static constexpr int kHeight = 5610;
+
+    explicit Form3(AppContext& ctx);
+
+    Panel3D* SSPanel1 = nullptr;         // title
+    Panel3D* SSPanel2 = nullptr;         // holds the stack of cards and the version
+    std::array<Panel3D*, 3> SSPanel6{};  // three blank cards
+    Panel3D* SSPanel4 = nullptr;         // version
+    Panel3D* SSPanel5 = nullptr;         // "Continue"
+
+private:
+    void buildControls();
+    void startUp();
+    void clearLimitsModeOptions();
+    void continueToMenu();
+
+    AppContext& ctx_;
+};

@@ -1,0 +1,114 @@
+#include "sound/default_sounds_window.h"
+
+#include "platform/panel3d.h"
+#include "platform/prompts.h"
+#include "platform/twips.h"
+#include "platform/window_style.h"
+#include "shell/app_context.h"
+#include "sound/sound_lists.h"
+
+#include <QFile>
+#include <new>
+
+namespace {
+
+const std::array<QString, 5> kCaptions = {
+    QStringLiteral("Incorrect"), QStringLiteral("Correct"),         QStringLiteral("Question"),
+    QStringLiteral("Message"),   QStringLiteral("Congratulations"),
+};
+constexpr std::array<int, 5> kTops = {855, 1320, 1770, 2205, 2640};
+
+}  // namespace
+
+Form4::Form4(AppContext& ctx) : ctx_(ctx) {
+    setObjectName(QStringLiteral("Form4"));
+    style::setupWindow(*this, style::Border::FixedDialog);
+    setWindowTitle(QString());
+    const QFont windowFont = style::font(style::kMsSansSerif, 8.25, true);
+    setFont(windowFont);
+    twips::resizeWindow(*this, 4155, 4620);
+
+    auto panel = [&](const QString& name, const QString& caption, Panel3D::Role role, int l, int t,
+                     int w, int h) {
+        auto* p = new Panel3D(this, caption, role);
+        p->setObjectName(name);
+        p->setFont(windowFont);
+        twips::place(*p, l, t, w, h);
+        return p;
+    };
+    using Role = Panel3D::Role;
+    SSPanel2 = panel(QStringLiteral("SSPanel2"), QStringLiteral("Default Sounds Entry"),
+                     Role::Label, 525, 90, 3240, 495);
+    for (int k = 0; k < 5; ++k) {
+        // The members of the group share one name; their index tells them apart.
+        SSPanel1[k] = panel(QStringLiteral("SSPanel1"), kCaptions[k], Role::Button, 1065, kTops[k],
+                            2040, 420);
+        SSPanel1[k]->setProperty("index", k);
+        connect(SSPanel1[k], &Panel3D::clicked, this, [this, k] { SSPanel1Click(k); });
+    }
+    panel3d1 = panel(QStringLiteral("panel3d1"), QStringLiteral("Click on the categoory to change"),
+                     Role::Label, 465, 3285, 3420, 375);
+    Command3d1 = panel(QStringLiteral("Command3d1"), QStringLiteral("Exit"), Role::Button, 3015,
+                       4050, 990, 390);
+    connect(Command3d1, &Panel3D::clicked, this, [this] {
+        ctx_.windows.unload(Id);
+        ctx_.windows.show(WindowId::PREFMENU);
+    });
+
+    twips::moveWindow(*this, 5685, 2010);
+}
+
+// "Question" stands for the information sound and "Message" for the question
+// sound: the buttons are bound so, whatever their captions say.
+QByteArray& Form4::boundSound(int index) {
+    ProgramState& s = ctx_.state;
+    switch (index) {
+        case 0:
+            return s.ErrorSound;
+        case 1:
+            return s.CorrectSound;
+        case 2:
+            return s.InfoSound;
+        case 3:
+            return s.QuestionSound;
+        default:
+            return s.CongratsSound;
+    }
+}
+
+void Form4::SSPanel1Click(int index) {
+    if (index < 0 || index > 4)
+        return;
+    hide();
+    const QByteArray shown = boundSound(index);
+    // Unlike the usual cue, sound off means no pick either.
+    if (ctx_.state.SoundOn == True)
+        PlaySoundCue(ctx_, kInfoSound);
+    const QString caption = kCaptions[index];
+    const int answer = ctx_.prompts.messageBox(
+        QStringLiteral("The current default sound for ") + caption + QStringLiteral(" is ") +
+            QFile::decodeName(shown) + QStringLiteral(".\rDo you want to change the sound?"),
+        msgbox::kYesNo, QStringLiteral("Change default sound"));
+    if (answer != msgbox::kYes) {
+        show();
+        return;
+    }
+    if (ctx_.state.SoundOn == True)
+        PlaySoundCue(ctx_, kQuestionSound);
+    QByteArray chosen = shown;
+    try {
+        if (const std::optional<QString> path =
+                ctx_.prompts.openFile(QStringLiteral("Select a sound for ") + caption,
+                                      QStringLiteral("*.WAV"), QStringLiteral("*.WAV")))
+            chosen = QFile::encodeName(*path);
+    } catch (const std::bad_alloc&) {
+        PlaySoundFile(ctx_, ctx_.state.ErrorSound);
+        ctx_.prompts.messageBox(QStringLiteral("You do not have enough memory to load this sound. "
+                                               "Shut off other applications and try again."),
+                                msgbox::kOkOnly, QStringLiteral("Error Message"));
+    }
+    // Always stored: a cancel puts back the sound shown in the question, even
+    // where the cues above picked another one meanwhile.
+    boundSound(index) = chosen;
+    show();
+}

@@ -1,0 +1,35 @@
+// The window that shows and changes the current sound of each kind: the
+// sound played when random choice is off. A change takes effect at once and
+// reaches the disk at exit.
+#pragma once
+
+#include "shell/window_set.h"
+
+#include <QWidget>
+#include <array>
+
+class AppContext;
+class Panel3D;
+class QByteArray;
+
+class Form4 : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr WindowId Id = WindowId::Form4;
+
+    explicit Form4(AppContext& ctx);
+
+    Panel3D* SSPanel2;
+    // One group of buttons, indexes 0 to 4.
+    std::array<Panel3D*, 5> SSPanel1{};
+    Panel3D* panel3d1;
+    Panel3D* Command3d1;
+
+    // The click handler of the group.
+    void SSPanel1Click(int index);
+
+private:
+    QByteArray& boundSound(int index);
+
+    AppContext& ctx_;
+};

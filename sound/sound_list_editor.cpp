@@ -1,0 +1,185 @@
+#include "sound/sound_list_editor.h"
+
+#include "platform/panel3d.h"
+#include "platform/prompts.h"
+#include "platform/twips.h"
+#include "platform/window_style.h"
+#include "shell/app_context.h"
+#include "sound/sound_lists.h"
+
+#include <QFile>
+#include <QListWidget>
+#include <new>
+
+namespace {
+
+const QByteArray kEmpty = QByteArrayLiteral("EMPTY");
+const QString kSelectionCaption = QStringLiteral("Selection message");
+
+const QStringList kCategories = {
+    QStringLiteral("Error"),       QStringLiteral("Correct"),         QStringLiteral("Question"),
+    QStringLiteral("Information"), QStringLiteral("Congratulations"),
+};
+
+void makeGrey(QListWidget& list) {
+    QPalette palette = list.palette();
+    palette.setColor(QPalette::Base, style::kGrey);
+    list.setPalette(palette);
+}
+
+}  // namespace
+
+Form7::Form7(AppContext& ctx) : ctx_(ctx) {
+    setObjectName(QStringLiteral("Form7"));
+    style::setupWindow(*this, style::Border::FixedDialog);
+    setWindowTitle(QString());
+    const QFont windowFont = style::font(style::kMsSansSerif, 8.25, true);
+    setFont(windowFont);
+    twips::resizeWindow(*this, 7800, 4845);
+
+    auto panel = [&](QWidget* parent, const char* name, const QString& caption, Panel3D::Role role,
+                     int l, int t, int w, int h) {
+        auto* p = new Panel3D(parent, caption, role);
+        p->setObjectName(QLatin1String(name));
+        p->setFont(windowFont);
+        twips::place(*p, l, t, w, h);
+        return p;
+    };
+    auto list = [&](QWidget* parent, const char* name, int l, int t, int w, int h) {
+        auto* box = new QListWidget(parent);
+        box->setObjectName(QLatin1String(name));
+        box->setSelectionMode(QAbstractItemView::SingleSelection);
+        makeGrey(*box);
+        twips::place(*box, l, t, w, h);
+        return box;
+    };
+    using Role = Panel3D::Role;
+    SSPanel1 =
+        panel(this, "SSPanel1", QStringLiteral("Modify Sounds"), Role::Label, 1710, 75, 4050, 690);
+    Panel3d3 =
+        panel(this, "Panel3d3", QStringLiteral("Category"), Role::Label, 105, 870, 1545, 345);
+    Panel3d5 = panel(this, "Panel3d5", QString(), Role::Label, 105, 1350, 1560, 1845);
+    List1 = list(Panel3d5, "List1", 0, 0, 1545, 1815);
+    Panel3d1 = panel(this, "Panel3d1", QStringLiteral("Sounds"), Role::Label, 2745, 870, 2385, 345);
+    Panel3d4 = panel(this, "Panel3d4", QString(), Role::Label, 1905, 1350, 4050, 2040);
+    List2 = list(Panel3d4, "List2", 15, 0, 4005, 2010);
+    Command3 = panel(this, "Command3", QStringLiteral("OK"), Role::Button, 6450, 240, 1020, 390);
+    Command5 =
+        panel(this, "Command5", QStringLiteral("Cancel"), Role::Button, 6450, 675, 1020, 390);
+    Command2 =
+        panel(this, "Command2", QStringLiteral("Add Sound"), Role::Button, 6105, 1695, 1515, 375);
+    Command1 = panel(this, "Command1", QStringLiteral("Remove Sound"), Role::Button, 6105, 2115,
+                     1515, 375);
+    Command4 =
+        panel(this, "Command4", QStringLiteral("Test Sound"), Role::Button, 6105, 2850, 1515, 375);
+    Panel3d2 =
+        panel(this, "Panel3d2",
+              QStringLiteral("Select a category.  You modify the sounds in the list by using "
+                             "the Add and Remove buttons.  You must click on an empty slot "
+                             "to add a sound."),
+              Role::Label, 2310, 3585, 3300, 855);
+
+    connect(List1, &QListWidget::currentRowChanged, this, [this] { showCategory(); });
+    connect(Command2, &Panel3D::clicked, this, [this] { addSound(); });
+    connect(Command1, &Panel3D::clicked, this, [this] { removeSound(); });
+    connect(Command4, &Panel3D::clicked, this, [this] { testSound(); });
+    connect(Command3, &Panel3D::clicked, this, [this] { backToPreferences(); });
+    connect(Command5, &Panel3D::clicked, this, [this] { backToPreferences(); });
+
+    twips::placeWindow(*this, 7800, 4845, 2, 11, twips::Top::FromScreenOnly);
+    List1->addItems(kCategories);
+    List1->setCurrentRow(0);
+    List2->setCurrentRow(0);
+}
+
+std::span<QByteArray> Form7::categorySlots() {
+    ProgramState& s = ctx_.state;
+    switch (List1->currentRow()) {
+        case 0:
+            return s.ErrorSoundList;
+        case 1:
+            return s.CorrectSoundList;
+        case 2:
+            return s.QuestionSoundList;
+        case 3:
+            return s.InfoSoundList;
+        case 4:
+            return s.CongratsSoundList;
+        default:
+            return {};
+    }
+}
+
+// A slot never filled becomes "EMPTY" in the list itself the first time its
+// category is shown, and is saved so at exit.
+void Form7::showCategory() {
+    List2->clear();
+    for (QByteArray& slot : categorySlots()) {
+        if (slot.isEmpty())
+            slot = kEmpty;
+        List2->addItem(QFile::decodeName(slot));
+    }
+    List2->setCurrentRow(0);
+}
+
+void Form7::addSound() {
+    hide();
+    const int row = List2->currentRow();
+    const std::span<QByteArray> entries = categorySlots();
+    if (row < 0 || row >= static_cast<int>(entries.size()) || entries[row] != kEmpty) {
+        PlaySoundCue(ctx_, kInfoSound);
+        ctx_.prompts.messageBox(QStringLiteral("The selection must be EMPTY to add a new sound"),
+                                msgbox::kOkOnly, kSelectionCaption);
+        show();
+        return;
+    }
+    PlaySoundCue(ctx_, kQuestionSound);
+    std::optional<QString> chosen;
+    try {
+        chosen = ctx_.prompts.openFile(
+            QStringLiteral("Select a sound for ") + List1->currentItem()->text(),
+            QStringLiteral("*.WAV"), QStringLiteral("*.WAV"));
+    } catch (const std::bad_alloc&) {
+        PlaySoundFile(ctx_, ctx_.state.InfoSound);
+        ctx_.prompts.messageBox(QStringLiteral("You do not have enough memory to load this sound. "
+                                               "Shut off other applications and try again."),
+                                msgbox::kOkOnly, QStringLiteral("Error Message"));
+    }
+    if (chosen) {
+        entries[row] = QFile::encodeName(*chosen);
+        List2->item(row)->setText(*chosen);
+    }
+    show();
+    List2->setCurrentRow(row);
+}
+
+void Form7::removeSound() {
+    const std::span<QByteArray> entries = categorySlots();
+    const auto used = std::count_if(entries.begin(), entries.end(),
+                                    [](const QByteArray& slot) { return !isFreeSlot(slot); });
+    if (used <= 1) {
+        PlaySoundCue(ctx_, kInfoSound);
+        ctx_.prompts.messageBox(QStringLiteral("You must leave at least one sound in the list"),
+                                msgbox::kOkExclamation, kSelectionCaption);
+        return;
+    }
+    const int row = List2->currentRow();
+    if (row < 0 || row >= static_cast<int>(entries.size()))
+        return;
+    entries[row] = kEmpty;
+    List2->item(row)->setText(QString::fromLatin1(kEmpty));
+}
+
+void Form7::testSound() {
+    const int row = List2->currentRow();
+    const std::span<QByteArray> entries = categorySlots();
+    if (row < 0 || row >= static_cast<int>(entries.size()) || isFreeSlot(entries[row]))
+        return;
+    PlaySoundFile(ctx_, entries[row]);
+}
+
+// OK and Cancel alike: every change already stands in the lists.
+void Form7::backToPreferences() {
+    ctx_.windows.unload(Id);
+    ctx_.windows.show(WindowId::PREFMENU);
+}

@@ -1,0 +1,225 @@
+// The real sound player: sounds go out through the desktop's sound server and
+// the call returns when they have ended. The playing tests need a server
+// whose null sink is named in NUMEROLA_TEST_SINK (the test command starts
+// one); they listen to the sink's monitor to hear what came out.
+#include "platform/pulse_sound_player.h"
+#include "sound/sound_lists.h"
+#include "tests/support/test_program.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryFile>
+#include <QtEndian>
+
+#include <unistd.h>
+#include <cstdio>
+
+namespace {
+
+constexpr int kCaptureRate = 22050;
+
+// The length in seconds of a PCM wave file, from its header.
+double waveSeconds(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray bytes = file.readAll();
+    quint32 byteRate = 0;
+    for (qsizetype at = 12; at + 8 <= bytes.size();) {
+        const QByteArray id = bytes.mid(at, 4);
+        const quint32 size = qFromLittleEndian<quint32>(bytes.constData() + at + 4);
+        if (id == "fmt " && at + 16 <= bytes.size())
+            byteRate = qFromLittleEndian<quint32>(bytes.constData() + at + 16);
+        if (id == "data" && byteRate > 0)
+            return double(size) / byteRate;
+        at += 8 + size + (size & 1);
+    }
+    return 0;
+}
+
+// Records the null sink's monitor as 16-bit mono samples. A capture with a
+// short latency keeps the sink from working in its idle two-second blocks,
+// so playback is not held up by it.
+class SinkRecorder {
+public:
+    explicit SinkRecorder(const QString& sink) {
+        process_.start(QStringLiteral("parec"),
+                       {QStringLiteral("--latency-msec=20"), QStringLiteral("-d"),
+                        sink + QStringLiteral(".monitor"), QStringLiteral("--format=s16le"),
+                        QStringLiteral("--rate=%1").arg(kCaptureRate),
+                        QStringLiteral("--channels=1"), QStringLiteral("--raw")});
+    }
+    ~SinkRecorder() {
+        process_.kill();
+        process_.waitForFinished(2000);
+    }
+
+    // True once samples are coming in.
+    bool waitUntilRecording() {
+        if (!process_.waitForStarted(5000))
+            return false;
+        QElapsedTimer waited;
+        waited.start();
+        while (captured_.size() < kCaptureRate / 5 && waited.elapsed() < 5000) {
+            process_.waitForReadyRead(100);
+            captured_ += process_.readAllStandardOutput();
+        }
+        return captured_.size() >= kCaptureRate / 5;
+    }
+
+    // Goes on recording for `ms` more milliseconds, then gives every sample.
+    std::vector<qint16> finish(int ms) {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < ms) {
+            process_.waitForReadyRead(20);
+            captured_ += process_.readAllStandardOutput();
+        }
+        std::vector<qint16> samples(static_cast<size_t>(captured_.size() / 2));
+        for (size_t i = 0; i < samples.size(); ++i)
+            samples[i] = qFromLittleEndian<qint16>(captured_.constData() + 2 * i);
+        return samples;
+    }
+
+private:
+    QProcess process_;
+    QByteArray captured_;
+};
+
+// Collects what the code under test writes to stderr.
+class StderrCapture {
+public:
+    StderrCapture() {
+        file_.open();
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        dup2(file_.handle(), STDERR_FILENO);
+    }
+    ~StderrCapture() { restore(); }
+    QByteArray text() {
+        restore();
+        file_.seek(0);
+        return file_.readAll();
+    }
+
+private:
+    void restore() {
+        if (saved_ < 0)
+            return;
+        std::fflush(stderr);
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+        saved_ = -1;
+    }
+    QTemporaryFile file_;
+    int saved_ = -1;
+};
+
+// The player inside a program whose prompts, clock and so on are scripted.
+class PlaybackTest : public ProgramTest {
+protected:
+    PulseSoundPlayer player;
+    AppContext playing{program.prompts, player,          program.clock,
+                       program.random,  program.printer, program.exit};
+};
+
+TEST_F(PlaybackTest, TheWelcomeSoundComesOutOfTheSoundServerAndTheCallLastsItsLength) {
+    const QString sink = qEnvironmentVariable("NUMEROLA_TEST_SINK");
+    if (sink.isEmpty())
+        GTEST_SKIP() << "no test sound server (NUMEROLA_TEST_SINK is not set)";
+    const double seconds = waveSeconds(QStringLiteral(":/sounds/WELCOME.WAV"));
+    ASSERT_GT(seconds, 0.5);
+
+    SinkRecorder recorder(sink);
+    ASSERT_TRUE(recorder.waitUntilRecording())
+        << "parec records nothing from " << sink.toStdString();
+    QElapsedTimer playTime;
+    playTime.start();
+    PlaySoundFile(playing, "WELCOME.WAV");
+    const double took = playTime.elapsed() / 1000.0;
+    const std::vector<qint16> samples = recorder.finish(300);
+
+    EXPECT_GT(took, seconds * 0.9) << "the call returned before the sound had ended";
+    EXPECT_LT(took, seconds + 1.5) << "the call went on long after the sound";
+
+    size_t first = samples.size(), last = 0, loud = 0;
+    for (size_t i = 0; i < samples.size(); ++i) {
+        if (std::abs(int(samples[i])) > 1000) {
+            first = std::min(first, i);
+            last = i;
+            ++loud;
+        }
+    }
+    ASSERT_GT(loud, 0u) << "nothing but silence came out of " << sink.toStdString();
+    const double heard = double(last - first) / kCaptureRate;
+    EXPECT_GT(heard, seconds * 0.7) << "heard " << heard << " s of a " << seconds << " s sound";
+    EXPECT_LT(heard, seconds + 0.2);
+}
+
+// Sounds named by the program are found in its current directory first, then
+// among the sounds built into it, letter case ignored and ".WAV" added.
+TEST_F(PlaybackTest, ANameIsFoundInTheCurrentDirectoryThenAmongTheBuiltInSounds) {
+    program.writeFile("MINE.WAV", "RIFF");
+    program.writeFile("MESSAGE", "RIFF");
+    const struct {
+        QByteArray name;
+        QString found;
+    } cases[] = {
+        {"WELCOME.WAV", ":/sounds/WELCOME.WAV"},
+        {"welcome.wav", ":/sounds/WELCOME.WAV"},
+        {"Hoorah", ":/sounds/HOORAH.WAV"},
+        {"WHYME", ":/sounds/WHYME.WAV"},
+        {"MESSAGE", "MESSAGE"},  // a file of that very name comes first
+        {"MINE.WAV", "MINE.WAV"},
+        {"NOPE.WAV", ""},
+        {"NOPE", ""},
+        {"", ""},
+        {"/no/such/folder/WELCOME.WAV", ""},
+        {"C:\\SOUNDS\\WELCOME.WAV", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PulseSoundPlayer::resolve(c.name), c.found) << c.name.constData();
+
+    QFile::remove(program.path("MESSAGE"));
+    EXPECT_EQ(PulseSoundPlayer::resolve("MESSAGE"), QStringLiteral(":/sounds/MESSAGE.WAV"));
+    EXPECT_EQ(PulseSoundPlayer::resolve(QFile::encodeName(program.path("MINE.WAV"))),
+              program.path("MINE.WAV"));
+}
+
+// Nothing playable is passed over at once and quietly; a missing sound
+// server is told once on stderr however often a sound is asked for.
+TEST_F(PlaybackTest, WhatCannotBePlayedReturnsAtOnceWithAtMostOneWarning) {
+    program.writeFile("BROKEN.WAV", "this is no sound at all");
+    {
+        StderrCapture err;
+        QElapsedTimer t;
+        t.start();
+        for (const QByteArray name : {"", "NOPE.WAV", "/no/such/folder/A.WAV", "BROKEN.WAV"})
+            PlaySoundFile(playing, name);
+        EXPECT_LT(t.elapsed(), 2000);
+        EXPECT_EQ(err.text(), QByteArray());
+    }
+
+    const QByteArray savedServer = qgetenv("PULSE_SERVER");
+    qputenv("PULSE_SERVER", "unix:/nonexistent/numerola-test/native");
+    QByteArray told;
+    qint64 took = 0;
+    {
+        StderrCapture err;
+        QElapsedTimer t;
+        t.start();
+        for (int i = 0; i < 3; ++i)
+            PlaySoundFile(playing, "WELCOME.WAV");
+        took = t.elapsed();
+        told = err.text();
+    }
+    if (savedServer.isNull())
+        qunsetenv("PULSE_SERVER");
+    else
+        qputenv("PULSE_SERVER", savedServer);
+    EXPECT_LT(took, 2000);
+    EXPECT_EQ(told.count('\n'), 1) << told.constData();
+}
+
+}  // namespace
