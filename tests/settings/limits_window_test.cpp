@@ -508,3 +508,25 @@ TEST_F(LimitsWindowTest, SettingsUnderWhichADrillCouldDrawNoCardAreRefused) {
         ctx().windows.unload(WindowId::LIMITSFORM);
     }
 }
+
+TEST_F(LimitsWindowTest, MainMenuLeadsHereAndOkLeadsBack) {
+    ctx().windows.show(WindowId::MENUFORM);
+    QWidget* menu = ctx().windows.find(WindowId::MENUFORM);
+    ASSERT_NE(menu, nullptr);
+    clickOn(control(menu, QStringLiteral("SSPanel3")));
+    LIMITSFORM* form = ctx().windows.existing<LIMITSFORM>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(menu->isVisible());
+
+    const QPointer<LIMITSFORM> closed(form);
+    pressOk(form);
+    EXPECT_FALSE(isOpen());
+    QWidget* menuAgain = ctx().windows.find(WindowId::MENUFORM);
+    ASSERT_NE(menuAgain, nullptr);
+    EXPECT_TRUE(menuAgain->isVisible());
+    // The window is destroyed once control is back in the event loop, and
+    // the next opening creates it anew.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closed.isNull());
+}
