@@ -13,7 +13,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Numerola"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/numerola.svg")));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/numerola.png")));
     QApplication::setQuitOnLastWindowClosed(false);
 
     QtPrompts prompts;

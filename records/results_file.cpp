@@ -9,13 +9,13 @@
 namespace results {
 
 qint64 recordCount(qint64 length) {
-    return length < 0 ? 0 : length / kRecordSize;
+    return length < 0 ? 0 : length / kRecordBytes;
 }
 
 ResultRecord recordFromBytes(const QByteArray& bytes) {
-    QByteArray padded = bytes.left(kRecordSize);
-    if (padded.size() < kRecordSize)
-        padded.append(QByteArray(kRecordSize - padded.size(), ' '));
+    QByteArray padded = bytes.left(kRecordBytes);
+    if (padded.size() < kRecordBytes)
+        padded.append(QByteArray(kRecordBytes - padded.size(), ' '));
     ResultRecord record;
     record.PercentText = padded.mid(0, 3);
     record.DateText = padded.mid(3, 8);
@@ -30,21 +30,21 @@ std::optional<std::vector<ResultRecord>> readResultsFile(const QString& path) {
     const qint64 count = recordCount(file.size());
     // One read of the whole records: a file that cannot be read to its end
     // gives nothing rather than a partial list with a wrong average.
-    const QByteArray bytes = file.read(count * kRecordSize);
-    if (bytes.size() != count * kRecordSize)
+    const QByteArray bytes = file.read(count * kRecordBytes);
+    if (bytes.size() != count * kRecordBytes)
         return std::nullopt;
     std::vector<ResultRecord> records;
     records.reserve(static_cast<size_t>(count));
     for (qint64 i = 0; i < count; ++i)
-        records.push_back(recordFromBytes(bytes.mid(i * kRecordSize, kRecordSize)));
+        records.push_back(recordFromBytes(bytes.mid(i * kRecordBytes, kRecordBytes)));
     return records;
 }
 
 QString recordText(const QByteArray& bytes) {
-    // The decoder has to be built by name: Windows-1252 is not one of Qt's
-    // built-in encodings.
-    QStringDecoder decoder("windows-1252");
-    QString text = decoder.isValid() ? decoder.decode(bytes) : QString::fromLatin1(bytes);
+    // One decoder for every field: building one by name for each field makes
+    // a long list slow to open.
+    static QStringDecoder decoder("windows-1252", QStringConverter::Flag::Stateless);
+    QString text = decoder.isValid() ? decoder.decode(bytes) : fromEightBit(bytes);
     // The five bytes 1252 leaves undefined come out as C1 controls, which
     // nothing else in 1252 decodes to.
     for (QChar& c : text) {

@@ -3,6 +3,7 @@
 // record and the test average).
 #pragma once
 
+#include "records/result_record.h"
 #include "shell/state.h"
 
 #include <QString>
@@ -10,8 +11,6 @@
 #include <vector>
 
 namespace results {
-
-constexpr int kRecordSize = 41;
 
 // Whole records in a file of `length` bytes; a partial record at the end is
 // ignored.

@@ -46,6 +46,8 @@ Form2::Form2(AppContext& ctx) : ctx_(ctx) {
     List1 = new QListWidget(Panel3d1);
     List1->setObjectName(QStringLiteral("List1"));
     List1->setFont(font);
+    // Every row is one line of the same font: the list need not measure each.
+    List1->setUniformItemSizes(true);
     List1->setGeometry(Panel3d1->rect());
     QPalette listPalette = List1->palette();
     listPalette.setColor(QPalette::Base, style::kGrey);

@@ -1,14 +1,18 @@
 #include "shell/program.h"
 
 #include "practice/flash_card_window.h"
+#include "practice/practice_menu.h"
 #include "records/student_results_window.h"
 #include "settings/limits_window.h"
+#include "settings/preferences_window.h"
 #include "shell/app_context.h"
 #include "shell/help_window.h"
 #include "shell/main_menu_window.h"
 #include "shell/splash_window.h"
 #include "sound/default_sounds_window.h"
 #include "sound/sound_list_editor.h"
+#include "testing/test_editor_window.h"
+#include "testing/test_type_chooser.h"
 
 void installProgramWindows(AppContext& ctx)
 {
@@ -16,10 +20,14 @@ void installProgramWindows(AppContext& ctx)
     ctx.windows.setFactory(WindowId::MENUFORM, [&ctx] { return new MENUFORM(ctx); });
     installHelpWindow(ctx);
     ctx.windows.setFactory(WindowId::Form1, [&ctx] { return new Form1(ctx); });
+    ctx.windows.setFactory(WindowId::MENURUN, [&ctx] { return new MENURUN(ctx); });
     ctx.windows.setFactory(WindowId::Form2, [&ctx] { return new Form2(ctx); });
     ctx.windows.setFactory(WindowId::LIMITSFORM, [&ctx] { return new LIMITSFORM(ctx); });
+    ctx.windows.setFactory(WindowId::PREFMENU, [&ctx] { return new PREFMENU(ctx); });
     ctx.windows.setFactory(WindowId::Form7, [&ctx] { return new Form7(ctx); });
     ctx.windows.setFactory(WindowId::Form4, [&ctx] { return new Form4(ctx); });
+    ctx.windows.setFactory(WindowId::Form9, [&ctx] { return new Form9(ctx); });
+    ctx.windows.setFactory(WindowId::Form5, [&ctx] { return new Form5(ctx); });
 }
 
 void startProgram(AppContext& ctx)

@@ -229,6 +229,18 @@ TEST_F(StudentResults, EveryControlSitsAtItsPlace) {
     EXPECT_EQ(control<Panel3D>(form2(), QStringLiteral("SSPanel2"))->caption(),
               QStringLiteral("   Date           Correct      Test name"));
     EXPECT_EQ(form2()->size(), QSize(twips::toPixelsX(5235), twips::toPixelsY(5760)));
+
+    // Every caption shows whole, the heading with a long name too.
+    for (Panel3D* panel : form2()->findChildren<Panel3D*>()) {
+        const QRect room = panel->rect().adjusted(3, 2, -3, -2);
+        const QRect needed =
+            QFontMetrics(panel->font())
+                .boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap,
+                              panel->caption() == QStringLiteral("Test record for GUS")
+                                  ? QStringLiteral("Test record for Maximilian Jones")
+                                  : panel->caption());
+        EXPECT_TRUE(room.contains(needed)) << panel->objectName().toStdString();
+    }
 }
 
 }  // namespace

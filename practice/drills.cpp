@@ -1,0 +1,217 @@
+#include "practice/drills.h"
+
+#include "platform/basic_text.h"
+#include "platform/prompts.h"
+#include "practice/answer_pause.h"
+#include "practice/flash_card_window.h"
+#include "practice/problems.h"
+#include "shell/app_context.h"
+#include "sound/sound_lists.h"
+
+#include <QLineEdit>
+
+namespace {
+
+enum class Answer { Right, Leave, Ended };
+
+QString openingCaption(const ProgramState& s, Integer kind) {
+    switch (kind) {
+        case drill::kAddition: {
+            // Unlike the score line, the last mode that applies wins here.
+            QString caption = QStringLiteral("Addition");
+            if (s.AddSameOn == True)
+                caption = QStringLiteral("Addition - Add same number ");
+            if (s.AddSamePlusOneOn)
+                caption = QStringLiteral("Addition - Number + 1");
+            if (s.AddSpecificOn == True)
+                caption = QStringLiteral("Addition - Specific number");
+            return caption;
+        }
+        case drill::kSubtraction:
+            return QStringLiteral("Subtraction");
+        case drill::kMultiplication:
+            return s.MulSpecificOn ? QStringLiteral("Multiplication - Specific")
+                                   : QStringLiteral("Multiplication");
+    }
+    return {};  // division keeps the caption the window has
+}
+
+class Drill {
+public:
+    Drill(AppContext& ctx, Integer kind)
+        : ctx_(ctx), s_(ctx.state), kind_(kind), card_(ctx.windows.get<Form1>()) {}
+
+    void run();
+
+private:
+    bool runCard();  // false when the drill is over
+    Answer waitByValue();
+    Answer waitForTypedZero();
+    Answer waitForEnter();
+    bool wrongAnswer();
+    void rightAnswer();
+    void sound() { PlaySoundCue(ctx_, kCorrectSound); }
+    void pause() { AnswerPause(ctx_, kind_); }
+    bool answerIsRight() const {
+        return basic::numberValue(card_.Text3->text()) == basic::numberValue(s_.AnswerText);
+    }
+
+    AppContext& ctx_;
+    ProgramState& s_;
+    Integer kind_;
+    Form1& card_;
+};
+
+void Drill::run() {
+    s_.CorrectCount = 0;
+    s_.IncorrectCount = 0;
+    s_.ReturnToMenu = False;
+    // An Enter left over from a times-table practice must not judge the
+    // first card before the learner has typed anything.
+    s_.EnterPressed = False;
+    ctx_.windows.unload(WindowId::MENURUN);
+    card_.show();
+    card_.raise();
+    card_.focusAnswer();
+    const QString caption = openingCaption(s_, kind_);
+    if (!caption.isEmpty())
+        card_.setWindowTitle(caption);
+
+    while (s_.ReturnToMenu == False) {
+        if (!runCard())
+            break;
+    }
+    if (ctx_.ending())
+        return;
+    card_.Text1->clear();
+    card_.Text2->clear();
+    card_.Text3->clear();
+    card_.setWindowTitle(QStringLiteral("Numerola for Windows"));
+    card_.hide();
+    ctx_.windows.show(WindowId::MENUFORM);
+}
+
+bool Drill::runCard() {
+    ctx_.random.reseedFromClock();
+    if (kind_ == drill::kDivision && s_.DivSpecificOn)
+        card_.setWindowTitle(QStringLiteral("DIVISION    SPECIFIC"));
+    const std::optional<PracticeCard> drawn = drawPracticeCard(s_, kind_, ctx_.random);
+    if (!drawn)
+        return false;
+    card_.Text1->setText(drawn->topText);
+    card_.Text2->setText(drawn->bottomText);
+    s_.AnswerText = drawn->answerText;
+
+    Answer answer;
+    if (s_.EnterKeyOn == True)
+        answer = waitForEnter();
+    else if (kind_ == drill::kSubtraction && basic::numberValue(s_.AnswerText) == 0)
+        answer = waitForTypedZero();
+    else
+        answer = waitByValue();
+    if (answer != Answer::Right)
+        return false;
+    rightAnswer();
+    return !ctx_.ending();
+}
+
+Answer Drill::waitByValue() {
+    for (;;) {
+        if (answerIsRight())
+            return Answer::Right;
+        if (!ctx_.yield())
+            return Answer::Ended;
+        if (s_.ReturnToMenu == True)
+            return Answer::Leave;
+    }
+}
+
+// The empty box already reads as 0, so a difference of 0 waits for a typed
+// "0" instead of being answered before the learner does anything.
+Answer Drill::waitForTypedZero() {
+    for (;;) {
+        if (!ctx_.yield())
+            return Answer::Ended;
+        if (s_.ReturnToMenu == True)
+            return Answer::Leave;
+        QString typed = card_.Text3->text();
+        while (typed.startsWith(QLatin1Char(' ')))
+            typed.remove(0, 1);
+        if (typed.startsWith(QLatin1Char('0')))
+            return Answer::Right;
+    }
+}
+
+Answer Drill::waitForEnter() {
+    for (;;) {
+        while (s_.EnterPressed != True) {
+            if (!ctx_.yield())
+                return Answer::Ended;
+            if (s_.ReturnToMenu == True)
+                return Answer::Leave;
+        }
+        if (answerIsRight())
+            return Answer::Right;
+        if (!wrongAnswer())
+            return Answer::Ended;
+    }
+}
+
+bool Drill::wrongAnswer() {
+    card_.Text3->clear();
+    card_.focusAnswer(false);
+    addToCount(s_.IncorrectCount);
+    ShowScore(ctx_, kind_);
+    PlaySoundCue(ctx_, kErrorSound);
+    s_.EnterPressed = False;
+    return !ctx_.ending();
+}
+
+void Drill::rightAnswer() {
+    const bool enterOn = s_.EnterKeyOn == True;
+    switch (kind_) {
+        case drill::kAddition:
+            if (enterOn) {
+                s_.EnterPressed = False;
+                sound();
+                pause();
+            } else {
+                pause();
+                if (!ctx_.ending())
+                    sound();
+            }
+            break;
+        case drill::kDivision:
+            if (enterOn) {
+                sound();
+                s_.EnterPressed = False;
+                pause();
+            } else {
+                pause();
+                if (ctx_.ending())
+                    return;
+                card_.Text3->clear();
+                card_.focusAnswer(false);
+                sound();
+            }
+            break;
+        default:
+            if (enterOn)
+                s_.EnterPressed = False;
+            sound();
+            pause();
+            break;
+    }
+}
+
+}  // namespace
+
+void runDrill(AppContext& ctx, Integer kind) {
+    if (const std::optional<QString> why = drillCannotDraw(ctx.state, kind)) {
+        ctx.prompts.messageBox(*why, msgbox::kOkExclamation, QStringLiteral("Oops!"));
+        ctx.windows.unload(WindowId::MENURUN);
+        ctx.windows.show(WindowId::MENUFORM);
+        return;
+    }
+    Drill(ctx, kind).run();
+}

@@ -1,0 +1,30 @@
+// The practice menu: picks one of the four drills, or goes back to the main
+// menu. A drill runs inside the click of its button.
+#pragma once
+
+#include "shell/window_set.h"
+
+#include <QWidget>
+
+class AppContext;
+class Panel3D;
+
+class MENURUN : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr WindowId Id = WindowId::MENURUN;
+    static constexpr int kWidth = 5490;
+    static constexpr int kHeight = 4590;
+
+    explicit MENURUN(AppContext& ctx);
+
+    Panel3D* SSPanel6 = nullptr;  // title
+    Panel3D* SSPanel1 = nullptr;  // "Addition"
+    Panel3D* SSPanel2 = nullptr;  // "Subtraction"
+    Panel3D* SSPanel3 = nullptr;  // "Multiplication"
+    Panel3D* SSPanel4 = nullptr;  // "Division"
+    Panel3D* SSPanel5 = nullptr;  // "Main Menu"
+
+private:
+    AppContext& ctx_;
+};

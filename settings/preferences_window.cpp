@@ -1,0 +1,229 @@
+#include "settings/preferences_window.h"
+
+#include "platform/panel3d.h"
+#include "platform/prompts.h"
+#include "platform/twips.h"
+#include "platform/window_style.h"
+#include "practice/flash_card_window.h"
+#include "settings/pause_entry.h"
+#include "settings/picture_file.h"
+#include "shell/app_context.h"
+#include "sound/sound_lists.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolBar>
+
+namespace {
+
+constexpr int kWidth = 5520;
+constexpr int kHeight = 5625;
+
+Integer flagOf(const QCheckBox* box) {
+    return box->isChecked() ? True : False;
+}
+
+}  // namespace
+
+PREFMENU::PREFMENU(AppContext& ctx) : ctx_(ctx) {
+    setObjectName(QStringLiteral("PREFMENU"));
+    style::setupWindow(*this, style::Border::FixedDialog, false);
+    setWindowTitle(QString());
+    twips::resizeWindow(*this, kWidth, kHeight);
+    setFixedSize(size());
+    build();
+    twips::placeWindow(*this, kWidth, kHeight, 2, 4);
+    loadFromSettings();
+
+    // Sound goes off (or on) at the click, not at OK.
+    connect(Check2, &QCheckBox::toggled, this,
+            [this](bool ticked) { ctx_.state.SoundOn = ticked ? True : False; });
+    connect(SSPanel4, &Panel3D::clicked, this, &PREFMENU::setPause);
+    connect(SSPanel5, &Panel3D::clicked, this, &PREFMENU::moveFlashcard);
+    connect(SSPanel7, &Panel3D::clicked, this, [this] {
+        ctx_.windows.hide(Id);
+        ctx_.windows.show(WindowId::Form7);
+    });
+    connect(SSPanel8, &Panel3D::clicked, this, [this] {
+        ctx_.windows.hide(Id);
+        ctx_.windows.show(WindowId::Form4);
+    });
+    connect(SSPanel12, &Panel3D::clicked, this, &PREFMENU::loadNewPicture);
+    connect(SSPanel14, &Panel3D::clicked, this, [this] { ctx_.windows.show(WindowId::FORM6); });
+    connect(SSPanel17, &Panel3D::clicked, this, &PREFMENU::applyAndLeave);
+}
+
+void PREFMENU::build() {
+    const QFont frameFont = style::font(style::kTimesNewRoman, 9.75, true);
+
+    // The words beside the boxes take a smaller size: their panels are too
+    // narrow for the buttons' 9.75 points.
+    const QFont labelFont = style::font(style::kTimesNewRoman, 8.25, true);
+    auto panel = [&labelFont](QWidget* parent, const char* name, const QString& caption,
+                              Panel3D::Role role, int l, int t, int w, int h) {
+        auto* p = new Panel3D(parent, caption, role);
+        if (role == Panel3D::Role::Label && parent->inherits("QGroupBox"))
+            p->setFont(labelFont);
+        p->setObjectName(QLatin1String(name));
+        twips::place(*p, l, t, w, h);
+        return p;
+    };
+    auto frame = [&](const char* name, const QString& caption, int l, int t, int w, int h) {
+        auto* f = new QGroupBox(caption, this);
+        f->setObjectName(QLatin1String(name));
+        f->setFont(frameFont);
+        // The caption sits on the frame's top line, as on a classic frame,
+        // so the boxes placed near the top stay clear of the line.
+        f->setStyleSheet(
+            QStringLiteral(
+                "QGroupBox { border: 1px solid #808080; margin-top: %1px; }"
+                "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+                " left: 6px; padding: 0px 1px; }")
+                .arg(QFontMetrics(frameFont).height() / 2));
+        twips::place(*f, l, t, w, h);
+        return f;
+    };
+    // The box carries no words of its own: the label panel beside it does,
+    // and lends them to screen readers.
+    auto check = [](QGroupBox* parent, const char* name, const QString& words, int l, int t) {
+        auto* c = new QCheckBox(parent);
+        c->setObjectName(QLatin1String(name));
+        c->setAccessibleName(words);
+        twips::place(*c, l, t, 255, 390);
+        return c;
+    };
+    using Role = Panel3D::Role;
+
+    SSPanel13 = panel(this, "SSPanel13", QStringLiteral("Preferences Entry"), Role::Label, 975, 60,
+                      3630, 495);
+
+    Frame1 = frame("Frame1", QStringLiteral("Options"), 915, 630, 3750, 1455);
+    Check1 = check(Frame1, "Check1", QStringLiteral("Enter key on"), 165, 375);
+    SSPanel3 =
+        panel(Frame1, "SSPanel3", QStringLiteral("Enter key on"), Role::Label, 405, 390, 1065, 360);
+    SSPanel4 =
+        panel(Frame1, "SSPanel4", QStringLiteral("Set pause"), Role::Button, 1725, 360, 1605, 360);
+    Check4 = check(Frame1, "Check4", QStringLiteral("Answer on"), 180, 780);
+    SSPanel1 =
+        panel(Frame1, "SSPanel1", QStringLiteral("Answer on"), Role::Label, 435, 810, 1005, 360);
+    SSPanel5 = panel(Frame1, "SSPanel5", QStringLiteral("Move flashcard"), Role::Button, 1740, 900,
+                     1590, 360);
+
+    Frame2 = frame("Frame2", QStringLiteral("Sounds"), 915, 2130, 3750, 1290);
+    Check2 = check(Frame2, "Check2", QStringLiteral("Sound on"), 210, 270);
+    SSPanel6 =
+        panel(Frame2, "SSPanel6", QStringLiteral("Sound on"), Role::Label, 465, 285, 930, 360);
+    SSPanel7 = panel(Frame2, "SSPanel7", QStringLiteral("Modify list"), Role::Button, 1725, 270,
+                     1590, 360);
+    Check3 = check(Frame2, "Check3", QStringLiteral("Random on"), 210, 615);
+    SSPanel9 =
+        panel(Frame2, "SSPanel9", QStringLiteral("Random on"), Role::Label, 510, 630, 1005, 360);
+    SSPanel8 = panel(Frame2, "SSPanel8", QStringLiteral("Default sounds"), Role::Button, 1725, 720,
+                     1590, 360);
+
+    Frame3 = frame("Frame3", QStringLiteral("Pictures"), 930, 3480, 3750, 1290);
+    Check5 = check(Frame3, "Check5", QStringLiteral("No picture"), 210, 450);
+    SSPanel11 =
+        panel(Frame3, "SSPanel11", QStringLiteral("No picture"), Role::Label, 450, 465, 930, 360);
+    SSPanel12 = panel(Frame3, "SSPanel12", QStringLiteral("Load new picture"), Role::Button, 1725,
+                      465, 1590, 360);
+
+    SSPanel14 = panel(this, "SSPanel14", QStringLiteral("Multiplication table"), Role::Button, 945,
+                      4935, 1950, 450);
+    SSPanel17 = panel(this, "SSPanel17", QStringLiteral("OK"), Role::Button, 3705, 4935, 945, 450);
+}
+
+Form1& PREFMENU::card() {
+    return ctx_.windows.get<Form1>();
+}
+
+void PREFMENU::loadFromSettings() {
+    const ProgramState& s = ctx_.state;
+    Check1->setChecked(s.EnterKeyOn == True);
+    Check2->setChecked(s.SoundOn == True);
+    Check3->setChecked(s.RandomSoundOn == True);
+    Check4->setChecked(s.AnswerButtonOn == True);
+    // The card window is usually hidden here, so ask whether the picture is
+    // hidden in its own right, not whether it can be seen on screen.
+    Check5->setChecked(card().Image1->isHidden());
+}
+
+void PREFMENU::setPause() {
+    PlaySoundFile(ctx_, ctx_.state.InfoSound);
+    QTimer& timer = *card().Timer2;
+    const QString answer = ctx_.prompts.inputBox(
+        QStringLiteral("Enter the number of seconds you wish to pause after the answer is "
+                       "entered.  Use decimal numbers to pause less than 1 second. Example - .1 ."),
+        QStringLiteral("Timer"), pausePreset(timer.interval()));
+    const PauseEntry entry = readPauseEntry(answer);
+    switch (entry.outcome) {
+        case PauseEntry::Outcome::Set:
+            timer.setInterval(entry.milliseconds);
+            break;
+        case PauseEntry::Outcome::Refuse:
+            ctx_.prompts.messageBox(refusedPauseMessage(), msgbox::kOkOnly,
+                                    QStringLiteral("Oops!"));
+            break;
+        case PauseEntry::Outcome::Keep:
+            break;
+    }
+    ctx_.state.PauseElapsed = False;
+}
+
+void PREFMENU::moveFlashcard() {
+    ctx_.windows.hide(Id);
+    ctx_.windows.show(WindowId::Form1);
+    Form1& form = card();
+    form.Toolbar1->hide();
+    form.COMMAND1->hide();
+    form.Command3->show();
+    PlaySoundCue(ctx_, kInfoSound);
+    ctx_.prompts.messageBox(QStringLiteral("Click anywhere on the screen to move the card.") +
+                                QStringLiteral("\n\r") +
+                                QStringLiteral("Click on the OK button when you are done."),
+                            msgbox::kOkOnly, QStringLiteral("Move flashcard"));
+    form.setCursor(Qt::SizeAllCursor);
+    ctx_.state.MoveCardMode = true;
+}
+
+void PREFMENU::loadNewPicture() {
+    Form1& form = card();
+    if (Check5->isChecked()) {
+        form.Image1->show();
+        Check5->setChecked(false);
+    }
+    ctx_.windows.show(WindowId::Form1);
+    form.raise();
+    form.Text1->hide();
+    form.Text2->hide();
+    form.Text3->hide();
+    form.Shape1->hide();
+    form.Toolbar1->hide();
+    form.Command3->show();
+
+    const std::optional<QString> path = ctx_.prompts.openFile(
+        QStringLiteral("New Picture"), QStringLiteral("*.bmp"), QStringLiteral("*.bmp"));
+    if (!path)
+        return;
+    QString whyNot;
+    if (const std::optional<QPixmap> picture = readPicture(*path, &whyNot))
+        form.setPicture(*picture);
+    else
+        ctx_.prompts.messageBox(whyNot, msgbox::kOkOnly, QStringLiteral("Error Message"));
+}
+
+void PREFMENU::applyAndLeave() {
+    ProgramState& s = ctx_.state;
+    s.EnterKeyOn = flagOf(Check1);
+    s.SoundOn = flagOf(Check2);
+    s.RandomSoundOn = flagOf(Check3);
+    s.AnswerButtonOn = flagOf(Check4);
+    Form1& form = card();
+    form.COMMAND1->setVisible(Check4->isChecked());
+    form.Image1->setVisible(!Check5->isChecked());
+    ctx_.windows.unload(Id);
+    ctx_.windows.show(WindowId::MENUFORM);
+}

@@ -1,0 +1,80 @@
+#include "testing/test_editor_rules.h"
+
+#include "platform/basic_text.h"
+#include "testing/test_file.h"
+
+namespace editor {
+namespace {
+
+int wholeNumber(const QString& text) {
+    return static_cast<int>(basic::numberValue(text));
+}
+
+bool showsLowerFirst(const QString& sign) {
+    return sign == QLatin1String("+") || sign == QLatin1String("x");
+}
+
+}  // namespace
+
+std::optional<TestTypeChoice> typeChoice(int index) {
+    switch (index) {
+        case 0:
+            return TestTypeChoice{QStringLiteral("+"), QStringLiteral("Test for Addition"), 1};
+        case 1:
+            return TestTypeChoice{QStringLiteral("-"), QStringLiteral("Test for Subtraction"), 2};
+        case 2:
+            return TestTypeChoice{QStringLiteral("x"), QStringLiteral("Test for Multiplication"),
+                                  3};
+        case 3:
+            return TestTypeChoice{testfile::divisionSign(), QStringLiteral("Test for Division"), 4};
+        default:
+            return std::nullopt;
+    }
+}
+
+Check checkProblem(const QString& sign, const QString& top, const QString& bottom) {
+    const QString upper = top.trimmed();
+    const QString lower = bottom.trimmed();
+    if (sign == testfile::divisionSign() && !upper.isEmpty() && !lower.isEmpty()) {
+        // A division by 0 would leave no whole answer either.
+        const int divisor = wholeNumber(lower);
+        if (divisor == 0 || wholeNumber(upper) % divisor != 0)
+            return Check::NotEvenlyDivisible;
+    }
+    if (sign == QLatin1String("-") && wholeNumber(lower) > wholeNumber(upper))
+        return Check::TopMustBeHigher;
+    if (upper.isEmpty() || lower.isEmpty())
+        return Check::Incomplete;
+    return Check::Accepted;
+}
+
+QString refusalText(Check check) {
+    switch (check) {
+        case Check::NotEvenlyDivisible:
+            return QStringLiteral("The numbers cannot be divided evenly.Please enter again");
+        case Check::TopMustBeHigher:
+            return QStringLiteral(
+                "The top Input Box must have a higher number. Please enter again.");
+        case Check::Accepted:
+        case Check::Incomplete:
+            break;
+    }
+    return {};
+}
+
+QString problemLine(const QString& sign, const QString& top, const QString& bottom) {
+    const QString upper = top.trimmed();
+    const QString lower = bottom.trimmed();
+    const QString& first = showsLowerFirst(sign) ? lower : upper;
+    const QString& second = showsLowerFirst(sign) ? upper : lower;
+    const QString lead = wholeNumber(first) < 10 ? QStringLiteral("  ") : QString();
+    return lead + first + QLatin1Char(' ') + sign + QLatin1Char(' ') + second;
+}
+
+QString counterText(int problemCount) {
+    const int problems = problemCount - 1;
+    return basic::numberText(problems) +
+           (problemCount == 2 ? QStringLiteral(" Problem") : QStringLiteral(" Problems"));
+}
+
+}  // namespace editor

@@ -1,0 +1,218 @@
+#include "testing/test_editor_window.h"
+
+#include "platform/panel3d.h"
+#include "platform/twips.h"
+#include "platform/window_style.h"
+#include "shell/app_context.h"
+#include "sound/sound_lists.h"
+#include "testing/fit_caption.h"
+#include "testing/test_editor_rules.h"
+#include "testing/test_file.h"
+#include "testing/two_digit_box.h"
+
+#include <QEvent>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+const QString kMessage = QStringLiteral("Message");
+
+}  // namespace
+
+Form5::Form5(AppContext& ctx) : ctx_(ctx) {
+    setObjectName(QStringLiteral("Form5"));
+    style::setupWindow(*this, style::Border::FixedDialog);
+    // A fixed dialog border, but with its caption showing.
+    setWindowFlags(windowFlags() | Qt::WindowTitleHint);
+    setWindowTitle(QStringLiteral("Create a test"));
+    const QFont font = style::font(style::kMsSansSerif, 8.25, true);
+    const QFont boxFont = style::font(style::kMsSansSerif, 13.5, true);
+    setFont(font);
+    twips::resizeWindow(*this, kWidth, kHeight);
+    setFixedSize(size());
+
+    const auto panel = [&](QWidget* parent, const char* name, const QString& caption,
+                           Panel3D::Role role = Panel3D::Role::Label) {
+        auto* p = new Panel3D(parent, caption, role);
+        p->setObjectName(QLatin1String(name));
+        p->setFont(font);
+        return p;
+    };
+    const auto inputBox = [&](Panel3D* frame, const char* name) {
+        auto* box = new QLineEdit(frame);
+        box->setObjectName(QLatin1String(name));
+        box->setFont(boxFont);
+        box->setFrame(false);
+        box->setAlignment(Qt::AlignCenter);
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Base, style::kGrey);
+        box->setPalette(palette);
+        editor::keepToTwoDigits(*box);
+        return box;
+    };
+
+    Panel3d1 =
+        panel(this, "Panel3d1",
+              QStringLiteral("Type the numbers into the input boxes.  When both numbers have "
+                             "been entered, click on the \"Add to list\" button.  Click on "
+                             "the \"Save test\" button when done."));
+    twips::place(*Panel3d1, 255, 135, 4605, 810);
+    editor::fitCaption(*Panel3d1);
+
+    Panel3d6 = panel(this, "Panel3d6", QString());
+    twips::place(*Panel3d6, 225, 1125, 1770, 3045);
+    PROBLEMS = new QListWidget(Panel3d6);
+    PROBLEMS->setObjectName(QStringLiteral("PROBLEMS"));
+    PROBLEMS->setFont(font);
+    twips::place(*PROBLEMS, 45, 30, 1665, 2985);
+    PROBLEMS->installEventFilter(this);
+
+    Panel3d4 = panel(this, "Panel3d4", QString());
+    twips::place(*Panel3d4, 2280, 1170, 975, 690);
+    Text1 = inputBox(Panel3d4, "Text1");
+    twips::place(*Text1, 45, 120, 870, 450);
+    SSPanel1 = panel(this, "SSPanel1", QStringLiteral("Input box"));
+    twips::place(*SSPanel1, 2235, 1935, 990, 255);
+
+    Panel3d5 = panel(this, "Panel3d5", QString());
+    twips::place(*Panel3d5, 2280, 2280, 975, 690);
+    Text2 = inputBox(Panel3d5, "Text2");
+    twips::place(*Text2, 30, 120, 900, 450);
+    SSPanel2 = panel(this, "SSPanel2", QStringLiteral("Input box"));
+    twips::place(*SSPanel2, 2250, 3015, 990, 255);
+
+    Command1 = new QPushButton(QStringLiteral("Add to list"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setFont(font);
+    twips::place(*Command1, 2160, 3300, 1275, 420);
+    Command3d2 = panel(this, "Command3d2", QStringLiteral("OK"), Panel3D::Role::Button);
+    twips::place(*Command3d2, 4005, 1110, 870, 570);
+    Command2 = new QPushButton(QStringLiteral("Cancel"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setFont(font);
+    twips::place(*Command2, 4005, 1740, 870, 450);
+    Command3d1 = panel(this, "Command3d1", QStringLiteral("Save test"), Panel3D::Role::Button);
+    twips::place(*Command3d1, 3930, 3330, 975, 435);
+    Panel3d7 = panel(this, "Panel3d7", QStringLiteral("Clear list"), Panel3D::Role::Button);
+    twips::place(*Panel3d7, 3930, 3840, 975, 435);
+    Label6 = panel(this, "Label6", QString());
+    twips::place(*Label6, 420, 4260, 1380, 270);
+    Panel3d8 = panel(this, "Panel3d8", QString());
+    twips::place(*Panel3d8, 1125, 4710, 3000, 345);
+
+    connect(Command1, &QPushButton::clicked, this, [this] { addToList(); });
+    connect(Command3d1, &Panel3D::clicked, this, [this] { saveTest(); });
+    connect(Panel3d7, &Panel3D::clicked, this, [this] { clearList(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { closeEditor(); });
+    connect(Command3d2, &Panel3D::clicked, this, [this] { okClicked(); });
+
+    Text1->setFocus();  // typing starts in the upper box once the window shows
+    ctx_.state.ProblemCount = 1;
+    twips::placeWindow(*this, kWidth, kHeight, 2, 3);
+}
+
+void Form5::setTypeTitle(const QString& title) {
+    Panel3d8->setCaption(title);
+}
+
+bool Form5::eventFilter(QObject* watched, QEvent* event) {
+    // The list only shows the problems: the keyboard belongs to the boxes.
+    if (watched == PROBLEMS && event->type() == QEvent::FocusIn && Text1->isEnabled())
+        Text1->setFocus();
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form5::refuse(const QString& text) {
+    PlaySoundFile(ctx_, ctx_.state.InfoSound);
+    ctx_.prompts.messageBox(text, msgbox::kOkOnly, kMessage);
+}
+
+void Form5::addToList() {
+    ProgramState& state = ctx_.state;
+    const editor::Check check =
+        editor::checkProblem(state.TestOperator, Text1->text(), Text2->text());
+    if (check == editor::Check::NotEvenlyDivisible || check == editor::Check::TopMustBeHigher) {
+        refuse(editor::refusalText(check));
+        Text1->clear();
+        Text2->clear();
+    } else if (check == editor::Check::Accepted) {
+        if (state.ProblemCount > editor::kMaxProblems) {
+            // The typed problem stays in the boxes: after a save it can go
+            // into the next test.
+            refuse(QStringLiteral("This test already holds %1 problems, the most a test can hold. "
+                                  "Save it, then go on with a new test.")
+                       .arg(editor::kMaxProblems));
+            Text1->setFocus();
+            return;
+        }
+        const int slot = state.ProblemCount;
+        if (state.TestProblems.size() <= static_cast<size_t>(slot))
+            state.TestProblems.resize(slot + 1);
+        state.TestProblems[slot] = ProblemRecord{static_cast<Integer>(Text1->text().toInt()),
+                                                 static_cast<Integer>(Text2->text().toInt())};
+        ++state.ProblemCount;
+        PROBLEMS->addItem(editor::problemLine(state.TestOperator, Text1->text(), Text2->text()));
+    }
+    Text1->clear();
+    Text2->clear();
+    Text1->setFocus();
+    Label6->setCaption(editor::counterText(state.ProblemCount));
+}
+
+Form5::SaveOutcome Form5::saveTest() {
+    const QString name = ctx_.prompts.inputBox(QStringLiteral("Enter a name for this test."),
+                                               QStringLiteral("Save file"));
+    if (name.isEmpty())
+        return SaveOutcome::NotSaved;
+    const QString fileName = name + QStringLiteral(".TST");
+    // The old file is not deleted first: the new one replaces it whole once
+    // written, so a failing save loses neither the list nor the old test.
+    if (QFileInfo::exists(fileName) &&
+        ctx_.prompts.messageBox(
+            QStringLiteral("A test file is already using that name. Do you want to overwrite it?"),
+            msgbox::kYesNoQuestion, kMessage) != msgbox::kYes)
+        return SaveOutcome::NotSaved;
+    QString error;
+    if (!WriteTestFile(ctx_, fileName, &error)) {
+        ctx_.prompts.messageBox(
+            error + QStringLiteral("\nThe list is kept: you can save it again."),
+            msgbox::kOkExclamation, kMessage);
+        return SaveOutcome::Failed;
+    }
+    emptyList();
+    return SaveOutcome::Saved;
+}
+
+void Form5::emptyList() {
+    PROBLEMS->clear();
+    ctx_.state.ProblemCount = 1;
+    Label6->setCaption(QString());
+}
+
+void Form5::clearList() {
+    ProgramState& state = ctx_.state;
+    for (int i = 1; i < state.ProblemCount && static_cast<size_t>(i) < state.TestProblems.size();
+         ++i)
+        state.TestProblems[i] = ProblemRecord{};
+    emptyList();
+}
+
+void Form5::closeEditor() {
+    ctx_.state.TestProblems.assign(2, ProblemRecord{});
+    ctx_.state.MissedProblems.assign(2, ProblemRecord{});
+    ctx_.windows.unload(WindowId::Form5);
+    ctx_.windows.show(WindowId::TESTMENU);
+}
+
+void Form5::okClicked() {
+    if (ctx_.state.ProblemCount > 1 &&
+        ctx_.prompts.messageBox(
+            QStringLiteral("You have not saved the test yet.  Do you want to save it now?"),
+            msgbox::kYesNoQuestion, kMessage) == msgbox::kYes &&
+        saveTest() == SaveOutcome::Failed)
+        return;  // the list stays, so nothing is lost
+    closeEditor();
+}

@@ -1,0 +1,71 @@
+#include "testing/test_type_chooser.h"
+
+#include "platform/panel3d.h"
+#include "platform/twips.h"
+#include "platform/window_style.h"
+#include "shell/app_context.h"
+#include "testing/fit_caption.h"
+#include "testing/test_editor_rules.h"
+#include "testing/test_editor_window.h"
+
+Form9::Form9(AppContext& ctx) : ctx_(ctx) {
+    setObjectName(QStringLiteral("Form9"));
+    style::setupWindow(*this, style::Border::FixedDialog);
+    const QFont font = style::font(style::kMsSansSerif, 13.5, true);
+    setFont(font);
+    twips::resizeWindow(*this, kWidth, kHeight);
+    setFixedSize(size());
+
+    const auto panel = [&](const QString& name, const QString& caption, Panel3D::Role role) {
+        auto* p = new Panel3D(this, caption, role);
+        p->setObjectName(name);
+        p->setFont(font);
+        return p;
+    };
+    SSPanel2 =
+        panel(QStringLiteral("SSPanel2"), QStringLiteral("Create Test"), Panel3D::Role::Label);
+    twips::place(*SSPanel2, 840, 45, 3195, 660);
+
+    const QString captions[] = {QStringLiteral("Addition"), QStringLiteral("Subtraction"),
+                                QStringLiteral("Multiplication"), QStringLiteral("Division")};
+    const int tops[] = {930, 1545, 2190, 2820};
+    for (int i = 0; i < 4; ++i) {
+        COMMAND3D3[i] =
+            panel(QStringLiteral("COMMAND3D3_%1").arg(i), captions[i], Panel3D::Role::Button);
+        twips::place(*COMMAND3D3[i], 1305, tops[i], 2370, 585);
+        connect(COMMAND3D3[i], &Panel3D::clicked, this, [this, i] { typeButtonClick(i); });
+    }
+
+    SSPanel1 = panel(QStringLiteral("SSPanel1"),
+                     QStringLiteral("Click on the type of test to create."), Panel3D::Role::Label);
+    twips::place(*SSPanel1, 735, 3570, 3450, 375);
+    editor::fitCaption(*SSPanel1);
+    Command3d2 = panel(QStringLiteral("Command3d2"), QStringLiteral("EXIT"), Panel3D::Role::Button);
+    twips::place(*Command3d2, 3405, 4080, 1005, 420);
+    connect(Command3d2, &Panel3D::clicked, this, [this] {
+        ctx_.windows.unload(WindowId::Form9);
+        ctx_.windows.show(WindowId::TESTMENU);
+    });
+
+    twips::placeWindow(*this, kWidth, kHeight, 2, 3);
+    ProgramState& state = ctx_.state;
+    state.TestProblems.assign(editor::kMaxProblems + 1, ProblemRecord{});
+    state.MissedProblems.assign(editor::kMaxProblems + 1, ProblemRecord{});
+}
+
+void Form9::typeButtonClick(int index) {
+    const std::optional<editor::TestTypeChoice> choice = editor::typeChoice(index);
+    if (!choice)
+        return;
+    ProgramState& state = ctx_.state;
+    state.TestOperator = choice->sign;
+    Form5& editorWindow = ctx_.windows.get<Form5>();
+    editorWindow.setTypeTitle(choice->title);
+    state.TestType = static_cast<Integer>(choice->type);
+    state.ProblemCount = 1;
+    if (state.TestProblems.empty())
+        state.TestProblems.resize(editor::kMaxProblems + 1);
+    state.TestProblems[0] = ProblemRecord{state.TestType, state.TestType};
+    ctx_.windows.show(WindowId::Form5);
+    ctx_.windows.unload(WindowId::Form9);
+}
