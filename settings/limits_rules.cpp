@@ -1,6 +1,7 @@
 #include "settings/limits_rules.h"
 
 #include "platform/basic_text.h"
+#include "practice/problems.h"
 
 #include <QStringList>
 
@@ -77,17 +78,17 @@ QString number(int value) {
     return QString::number(value);
 }
 
-// Both drills take the smallest numbers they can draw as their best chance:
-// when even that card breaks the highest total, every card does.
-std::optional<QString> additionReason(const ProgramState& s) {
+// Whether a drill can draw is the drills' own rule; the window only says, in
+// its own words, which limits and modes conflict and how to mend them. The
+// card it names is the smallest the drill could draw: when even that one
+// breaks the highest total, every card does.
+QString additionReason(const ProgramState& s) {
     const bool specific = s.AddSpecificOn == True;
     const bool same = s.AddSameOn == True;
     const bool plusOne = s.AddSamePlusOneOn;
     const int bottom = specific ? s.AddSpecificNumber : 1;
     const int top = plusOne ? bottom + 1 : same ? bottom : 1;
     const int sum = top + bottom;
-    if (sum <= s.AddHighestTotal)
-        return std::nullopt;
 
     QStringList modes;
     if (plusOne)
@@ -110,12 +111,10 @@ std::optional<QString> additionReason(const ProgramState& s) {
     return text;
 }
 
-std::optional<QString> multiplicationReason(const ProgramState& s) {
+QString multiplicationReason(const ProgramState& s) {
     const bool specific = s.MulSpecificOn;
     const int bottom = specific ? s.MulSpecificMultiplier : 1;
     const int product = 1 * bottom;
-    if (product <= s.MulHighestTotal)
-        return std::nullopt;
 
     QString text = QStringLiteral("No multiplication card fits these limits: ");
     if (specific)
@@ -133,9 +132,13 @@ std::optional<QString> multiplicationReason(const ProgramState& s) {
 }  // namespace
 
 std::optional<QString> noCardReason(const ProgramState& state) {
-    if (auto reason = additionReason(state))
-        return reason;
-    return multiplicationReason(state);
+    constexpr int kAddition = 1;
+    constexpr int kMultiplication = 3;
+    if (drillCannotDraw(state, kAddition))
+        return additionReason(state);
+    if (drillCannotDraw(state, kMultiplication))
+        return multiplicationReason(state);
+    return std::nullopt;
 }
 
 }  // namespace limits
