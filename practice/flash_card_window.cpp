@@ -61,17 +61,36 @@ protected:
     }
 };
 
+// The boxes are sized for a narrower font than the one this system offers
+// for them: a number that would not fit is drawn a little narrower, so no
+// digit of an answer is ever cut off.
+void fitNumber(QLineEdit* box) {
+    const QString shown = box->text().trimmed();
+    const int room = box->width() - 6;  // the box's own margins and the caret
+    QFont font = box->font();
+    for (int stretch : {85, 80, 75, 70, 65, 60}) {
+        font.setStretch(stretch);
+        if (QFontMetrics(font).horizontalAdvance(shown) <= room)
+            break;
+    }
+    if (font.stretch() != box->font().stretch())
+        box->setFont(font);
+}
+
 QLineEdit* numberBox(QWidget* parent, const QString& name, bool underline) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
     box->setFrame(false);
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     box->setFont(style::font(style::kMsSansSerif, 24, true, underline));
-    box->setTextMargins(0, 0, 2, 0);
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, Qt::black);
     box->setPalette(palette);
+    QFont font = box->font();
+    font.setStretch(85);
+    box->setFont(font);
+    QObject::connect(box, &QLineEdit::textChanged, box, [box] { fitNumber(box); });
     return box;
 }
 
@@ -162,6 +181,8 @@ void Form1::buildToolbar() {
     Toolbar1->setFloatable(false);
     Toolbar1->setIconSize(QSize(30, 30));
     Toolbar1->setAutoFillBackground(true);
+    Toolbar1->setContentsMargins(2, 0, 2, 0);
+    Toolbar1->layout()->setSpacing(0);
 
     struct Button {
         QString picture;
@@ -185,9 +206,11 @@ void Form1::buildToolbar() {
         button->setObjectName(QStringLiteral("Toolbar1Button%1").arg(index));
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
+        // All sixteen fit across the window as it is designed.
         if (b.picture.isEmpty()) {
-            button->setFixedWidth(10);  // a spacer: a gap without a picture
+            button->setFixedSize(10, 38);  // a spacer: a gap without a picture
         } else {
+            button->setFixedSize(36, 38);
             button->setIcon(QIcon(QStringLiteral(":/pictures/") + b.picture));
             button->setToolTip(b.tip);
             button->setAccessibleName(b.name.isEmpty() ? b.tip : b.name);

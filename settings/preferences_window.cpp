@@ -224,6 +224,20 @@ void PREFMENU::applyAndLeave() {
     Form1& form = card();
     form.COMMAND1->setVisible(Check4->isChecked());
     form.Image1->setVisible(!Check5->isChecked());
+    // After "Load new picture" this window stays open while the card window
+    // waits for its own OK. Leaving from here must not strand the card window
+    // without its card and toolbar: the next drill could not be answered or
+    // left.
+    if (form.Command3->isVisibleTo(&form)) {
+        form.hide();
+        form.unsetCursor();
+        for (QWidget* part : {static_cast<QWidget*>(form.Text1), static_cast<QWidget*>(form.Text2),
+                              static_cast<QWidget*>(form.Text3), form.Shape1})
+            part->show();
+        form.Toolbar1->show();
+        form.Toolbar1->setEnabled(true);
+        form.Command3->hide();
+    }
     ctx_.windows.unload(Id);
     ctx_.windows.show(WindowId::MENUFORM);
 }

@@ -1,7 +1,9 @@
 #include "shell/program.h"
 
 #include "practice/flash_card_window.h"
+#include "practice/multiplication_table_window.h"
 #include "practice/practice_menu.h"
+#include "records/results_window.h"
 #include "records/student_results_window.h"
 #include "settings/limits_window.h"
 #include "settings/preferences_window.h"
@@ -12,7 +14,10 @@
 #include "sound/default_sounds_window.h"
 #include "sound/sound_list_editor.h"
 #include "testing/test_editor_window.h"
+#include "testing/test_runner.h"
+#include "testing/test_timer.h"
 #include "testing/test_type_chooser.h"
+#include "testing/testing_menu.h"
 
 void installProgramWindows(AppContext& ctx)
 {
@@ -21,11 +26,16 @@ void installProgramWindows(AppContext& ctx)
     installHelpWindow(ctx);
     ctx.windows.setFactory(WindowId::Form1, [&ctx] { return new Form1(ctx); });
     ctx.windows.setFactory(WindowId::MENURUN, [&ctx] { return new MENURUN(ctx); });
+    ctx.windows.setFactory(WindowId::FORM6, [&ctx] { return new FORM6(ctx); });
     ctx.windows.setFactory(WindowId::Form2, [&ctx] { return new Form2(ctx); });
     ctx.windows.setFactory(WindowId::LIMITSFORM, [&ctx] { return new LIMITSFORM(ctx); });
     ctx.windows.setFactory(WindowId::PREFMENU, [&ctx] { return new PREFMENU(ctx); });
     ctx.windows.setFactory(WindowId::Form7, [&ctx] { return new Form7(ctx); });
     ctx.windows.setFactory(WindowId::Form4, [&ctx] { return new Form4(ctx); });
+    ctx.windows.setFactory(WindowId::TESTMENU, [&ctx] { return new TESTMENU(ctx); });
+    ctx.windows.setFactory(WindowId::NUMREG7, [&ctx] {
+        return new NUMREG7(ctx, {[&ctx] { StartTestClock(ctx); }, [&ctx] { RunTestPass(ctx); }});
+    });
     ctx.windows.setFactory(WindowId::Form9, [&ctx] { return new Form9(ctx); });
     ctx.windows.setFactory(WindowId::Form5, [&ctx] { return new Form5(ctx); });
 }

@@ -90,6 +90,21 @@ TEST_F(FlashCardWindowTest, ToolbarHasSixteenButtonsWithPicturesAndTips) {
     EXPECT_FALSE(QPixmap(QStringLiteral(":/pictures/background.png")).isNull());
 }
 
+TEST_F(FlashCardWindowTest, EveryDigitOfALongNumberFitsItsBox) {
+    showCard();
+    Form1& w = card();
+    const struct {
+        QLineEdit* box;
+        const char* text;
+    } cases[] = {{w.Text3, "8888"}, {w.Text2, "+ 499"}, {w.Text1, "   998"}, {w.Text2, "x 12"}};
+    for (const auto& c : cases) {
+        c.box->setText(QString::fromLatin1(c.text));
+        const int needed =
+            QFontMetrics(c.box->font()).horizontalAdvance(QString::fromLatin1(c.text).trimmed());
+        EXPECT_LE(needed, c.box->width() - 6) << c.text;
+    }
+}
+
 TEST_F(FlashCardWindowTest, FirstResizeOnlyShowsTheCardThenResizesPinTheCardToTheRight) {
     showCard();
     Form1& w = card();

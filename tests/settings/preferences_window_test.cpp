@@ -41,15 +41,6 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // A window that stands in for one opened from here, to see that it opens.
-    void standIn(WindowId id, const QString& name) {
-        ctx().windows.setFactory(id, [name] {
-            auto* w = new QWidget;
-            w->setObjectName(name);
-            return w;
-        });
-    }
-
     void setInfoList() {
         state().InfoSound = "MESSAGE.WAV";
         state().InfoSoundList = {"A.WAV", "B.WAV", "C.WAV", "D.WAV", "E.WAV"};
@@ -314,6 +305,26 @@ TEST_F(PreferencesTest, LoadNewPictureWithNoPictureTickedShowsThePictureEvenWhen
     EXPECT_FALSE(form.isVisible());
 }
 
+TEST_F(PreferencesTest, OkWhileTheCardWindowWaitsForItsOwnOkRestoresTheCardWindow) {
+    open();
+    program.prompts.expectOpenFile(std::nullopt);
+    clickOn(panel("SSPanel12"));
+    Form1& form = card();
+    ASSERT_TRUE(form.Command3->isVisible());
+    ASSERT_TRUE(prefsShown());
+
+    clickOn(panel("SSPanel17"));
+    EXPECT_FALSE(prefsShown());
+    EXPECT_TRUE(ctx().windows.find(WindowId::MENUFORM)->isVisible());
+    EXPECT_FALSE(form.isVisible());
+    for (QWidget* part :
+         {static_cast<QWidget*>(form.Text1), static_cast<QWidget*>(form.Text2),
+          static_cast<QWidget*>(form.Text3), form.Shape1, static_cast<QWidget*>(form.Toolbar1)})
+        EXPECT_TRUE(part->isVisibleTo(&form)) << part->objectName().toStdString();
+    EXPECT_TRUE(form.Toolbar1->isEnabled());
+    EXPECT_FALSE(form.Command3->isVisibleTo(&form));
+}
+
 QColor middleOf(QWidget* widget) {
     const QImage shot = widget->grab().toImage();
     return shot.pixelColor(shot.width() / 2, shot.height() / 2);
@@ -410,13 +421,16 @@ TEST_F(PreferencesTest, SoundWindowsOpenInPlaceOfThePreferencesWhichComeBackAsTh
     }
 }
 
-TEST_F(PreferencesTest, MultiplicationTableOpensOverThePreferences) {
-    standIn(WindowId::FORM6, QStringLiteral("FORM6"));
+TEST_F(PreferencesTest, MultiplicationTableOpensOverThePreferencesWhichStayShown) {
     open();
     clickOn(panel("SSPanel14"));
     QWidget* table = ctx().windows.find(WindowId::FORM6);
     ASSERT_NE(table, nullptr);
     EXPECT_TRUE(table->isVisible());
+    EXPECT_TRUE(prefsShown());
+
+    control<QAction>(table, "EXT")->trigger();  // the table's Close
+    EXPECT_FALSE(table->isVisible());
     EXPECT_TRUE(prefsShown());
 }
 

@@ -1,0 +1,89 @@
+#include "practice/times_tables.h"
+
+#include "platform/basic_text.h"
+#include "practice/answer_pause.h"
+#include "practice/flash_card_window.h"
+#include "shell/app_context.h"
+#include "sound/sound_lists.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <cmath>
+
+namespace {
+
+void endPractice(AppContext& ctx, Form1& card) {
+    card.setWindowTitle(QStringLiteral("Numerola for Windows"));
+    card.Text1->clear();
+    card.Text2->clear();
+    card.Text3->clear();
+    card.setAnswerLimit(Form1::kAnswerLimit);
+    card.Command2->setEnabled(false);
+    card.hide();
+    ctx.windows.show(WindowId::TESTMENU);
+}
+
+}  // namespace
+
+QString timesTableAnswer(int n, double multiplier) {
+    // Written as the card writes numbers (15 significant digits), so 3 x 0.1
+    // reads as .3 and not as the float noise beyond it.
+    QString text = basic::numberText(n * multiplier);
+    if (text.startsWith(QLatin1Char(' ')))
+        text.remove(0, 1);
+    return text;
+}
+
+void runTimesTablePractice(AppContext& ctx) {
+    ProgramState& s = ctx.state;
+    ctx.windows.hide(WindowId::TESTMENU);
+    Form1& card = ctx.windows.get<Form1>();
+    card.show();
+    card.raise();
+    if (card.COMMAND1->isVisible())
+        card.COMMAND1->hide();
+    s.StopPressed = False;
+    card.Command2->setEnabled(true);
+    card.Command2->show();
+    int n = 1;
+    card.setWindowTitle(QStringLiteral("Times tables"));
+    PlaySoundCue(ctx, kInfoSound);
+
+    const QString typed = ctx.prompts.inputBox(
+        QStringLiteral("Enter the number to multiply with. Click the stop button to end."),
+        QStringLiteral("Multiplier"), QStringLiteral("1"));
+    if (ctx.ending())
+        return;
+    const double m = basic::numberValue(typed);
+    // A value too large for any number ("1e999") can make no card either.
+    if (typed.isEmpty() || m == 0 || !std::isfinite(m)) {
+        card.Command2->hide();
+        card.hide();
+        ctx.windows.show(WindowId::TESTMENU);
+        return;
+    }
+
+    for (;;) {
+        card.Text3->clear();
+        card.focusAnswer(false);
+        card.Text1->setText(QStringLiteral("  ") + basic::numberText(n));
+        card.Text2->setText(QStringLiteral("x") + basic::numberText(m));
+        s.AnswerText = timesTableAnswer(n, m);
+        card.setAnswerLimit(s.AnswerText.size());
+
+        const double expected = basic::numberValue(s.AnswerText);
+        while (basic::numberValue(card.Text3->text()) != expected) {
+            if (!ctx.yield())
+                return;
+            if (s.StopPressed == True)
+                break;
+        }
+        if (s.StopPressed == True)
+            break;
+        AnswerPause(ctx, drill::kNone);
+        if (ctx.ending())
+            return;
+        n = n == 12 ? 1 : n + 1;
+    }
+    endPractice(ctx, card);
+}

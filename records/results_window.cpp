@@ -1,0 +1,204 @@
+#include "records/results_window.h"
+
+#include "platform/basic_text.h"
+#include "platform/panel3d.h"
+#include "platform/twips.h"
+#include "platform/window_style.h"
+#include "practice/flash_card_window.h"
+#include "records/honor_roll.h"
+#include "records/result_record.h"
+#include "shell/app_context.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+Panel3D* makePanel(QWidget* parent, const char* name, const QString& caption,
+                   Panel3D::Role role = Panel3D::Role::Label) {
+    auto* panel = new Panel3D(parent, caption, role);
+    panel->setObjectName(QLatin1String(name));
+    return panel;
+}
+
+}  // namespace
+
+NUMREG7::NUMREG7(AppContext& ctx, RedoHooks hooks) : ctx_(ctx), hooks_(std::move(hooks)) {
+    setObjectName(QStringLiteral("NUMREG7"));
+    style::setupWindow(*this, style::Border::FixedDialog);
+    setFont(style::font(style::kMsSansSerif, 8.25, true));
+    twips::resizeWindow(*this, kWidth, kHeight);
+
+    Label18 = makePanel(this, "Label18", QString());
+    twips::place(*Label18, 2535, 150, 2580, 525);
+    Label1 = makePanel(this, "Label1", QStringLiteral("% Correct"));
+    twips::place(*Label1, 2550, 720, 2535, 300);
+    Label2 = makePanel(this, "Label2", QStringLiteral("% Incorrect"));
+    twips::place(*Label2, 2535, 1110, 2565, 300);
+
+    const int rowTops[] = {195, 465, 750, 1035, 1305};
+    Panel3D** headings[] = {&Label3, &label4, &Label5, &Label6, &Label7};
+    const char* headingNames[] = {"Label3", "label4", "Label5", "Label6", "Label7"};
+    const char* headingTexts[] = {"Problems", "Correct", "Incorrect", "Finished", "Not finished"};
+    Panel3D** counts[] = {&Label8, &Label9, &Label10, &Label11, &Label12};
+    const char* countNames[] = {"Label8", "Label9", "Label10", "Label11", "Label12"};
+    for (int row = 0; row < 5; ++row) {
+        *headings[row] = makePanel(this, headingNames[row], QString::fromLatin1(headingTexts[row]));
+        twips::place(**headings[row], 150, rowTops[row], 1200, 255);
+        *counts[row] = makePanel(this, countNames[row], QString());
+        twips::place(**counts[row], 1410, rowTops[row], 435, 255);
+    }
+
+    Label14 = makePanel(this, "Label14", QStringLiteral("Test time"));
+    twips::place(*Label14, 135, 1680, 1230, 240);
+    Label15 = makePanel(this, "Label15", QString());
+    twips::place(*Label15, 1485, 1680, 2565, 240);
+    Label16 = makePanel(this, "Label16", QStringLiteral("Finish time"));
+    twips::place(*Label16, 135, 1950, 1230, 240);
+    Label17 = makePanel(this, "Label17", QString());
+    twips::place(*Label17, 1485, 1950, 2565, 240);
+
+    Label13 = makePanel(this, "Label13", QStringLiteral("CONGRATULATIONS"));
+    Label13->setFont(style::font(style::kMsSansSerif, 9.75, true));
+    Label13->setTextColor(style::fromBgr(0x00800080));
+    twips::place(*Label13, 1260, 2475, 3960, 570);
+    Label13->hide();
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/SMILE.png")));
+    Image1->setScaledContents(true);
+    twips::place(*Image1, 348, 2484, 480, 480);
+    Image1->hide();
+
+    Label19 = makePanel(this, "Label19", QStringLiteral("Honor Roll"));
+    twips::place(*Label19, 5775, 105, 1920, 315);
+    Panel3d1 = makePanel(this, "Panel3d1", QString());
+    twips::place(*Panel3d1, 5475, 495, 2280, 2145);
+    List1 = new QListWidget(Panel3d1);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setGeometry(Panel3d1->rect());
+
+    const QFont buttonFont = style::font(style::kMsSansSerif, 9.75, true);
+    Command3 =
+        makePanel(this, "Command3", QStringLiteral("Clear Honor Roll"), Panel3D::Role::Button);
+    twips::place(*Command3, 5475, 2685, 2280, 435);
+    Command2 = makePanel(this, "Command2", QStringLiteral("Print"), Panel3D::Role::Button);
+    twips::place(*Command2, 3495, 3255, 1215, 390);
+    Command1 = makePanel(this, "Command1", QStringLiteral("Continue"), Panel3D::Role::Button);
+    twips::place(*Command1, 3480, 3690, 1215, 390);
+    for (Panel3D* button : {Command1, Command2, Command3})
+        button->setFont(buttonFont);
+
+    Check1 = new QCheckBox(QStringLiteral("Redo incorrect problems"), this);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    twips::place(*Check1, 195, 3555, 2535, 285);
+
+    connect(Command1, &Panel3D::clicked, this, [this] { continueOn(); });
+    connect(Command2, &Panel3D::clicked, this, [this] { print(); });
+    connect(Command3, &Panel3D::clicked, this, [this] { clearHonorRoll(); });
+
+    // Load: the window's place, then the honor roll.
+    twips::placeWindow(*this, kWidth, kHeight, 2, 9, twips::Top::FromScreenOnly);
+    if (const auto entries = honorroll::load())
+        List1->addItems(*entries);
+    else
+        ctx_.prompts.messageBox(
+            QStringLiteral("The honor roll file wasn't found.  A new one will be created."));
+}
+
+QStringList NUMREG7::honorRoll() const {
+    QStringList entries;
+    for (int row = 0; row < List1->count(); ++row)
+        entries.append(List1->item(row)->text());
+    return entries;
+}
+
+void NUMREG7::continueOn() {
+    ProgramState& s = ctx_.state;
+    QString error;
+    if (!honorroll::save(honorRoll(), &error))
+        ctx_.prompts.messageBox(error, msgbox::kOkExclamation);
+
+    s.ResultRecord =
+        results::buildRecord(s.PercentCorrect, ctx_.clock.now().date(), s.TestFileName);
+    if (!results::appendRecord(results::fileNameFor(Label18->caption()), s.ResultRecord, &error))
+        ctx_.prompts.messageBox(error, msgbox::kOkExclamation);
+
+    Image1->hide();
+    Label13->hide();
+    hide();
+    if (Check1->isChecked())
+        runRedoPass();
+    if (ctx_.ending())
+        return;
+
+    s.TestInProgress = False;
+    ctx_.windows.unload(Id);
+    ctx_.windows.show(WindowId::TESTMENU);
+}
+
+void NUMREG7::runRedoPass() {
+    ProgramState& s = ctx_.state;
+    Form1& card = ctx_.windows.get<Form1>();
+    card.show();
+    if (hooks_.startClock)
+        hooks_.startClock();
+    card.setWindowTitle(QStringLiteral("REDO ERRORS"));
+    s.GradedTest = False;
+    s.TimedTestAnswer = 0;
+    card.COMMAND1->setText(QStringLiteral("STOP"));
+    card.COMMAND1->show();
+    s.RedoErrorsOn = True;
+    s.ProblemCount =
+        basic::toInteger(basic::roundHalfEven(basic::numberValue(Label10->caption()))).value_or(0);
+    if (hooks_.runPass)
+        hooks_.runPass();
+    s.RedoErrorsOn = False;
+    card.COMMAND1->hide();
+    card.COMMAND1->setText(QStringLiteral("ANSWER"));
+    card.Timer3->stop();
+    card.setWindowTitle(QStringLiteral("Numerola for Windows"));
+}
+
+void NUMREG7::print() {
+    const QColor label1Text = Label1->textColor();
+    const QColor label2Text = Label2->textColor();
+    const QColor label19Back = Label19->backColor();
+    Label1->setTextColor(Qt::black);
+    Label2->setTextColor(Qt::black);
+    Label19->setBackColor(Label1->backColor());
+
+    const bool checkShown = !Check1->isHidden();
+    for (QWidget* w : {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2),
+                       static_cast<QWidget*>(Command3), static_cast<QWidget*>(Check1)})
+        w->hide();
+
+    const QImage image = grab().toImage();
+    QString error;
+    const bool printed = ctx_.printer.printImage(image, QStringLiteral("Numerola results"), &error);
+
+    Command1->show();
+    Command2->show();
+    Command3->show();
+    Label1->setTextColor(label1Text);
+    Label2->setTextColor(label2Text);
+    Label19->setBackColor(label19Back);
+    Check1->setVisible(checkShown);
+
+    if (!printed)
+        ctx_.prompts.messageBox(
+            error.isEmpty() ? QStringLiteral("The results could not be printed.") : error,
+            msgbox::kOkExclamation);
+}
+
+void NUMREG7::clearHonorRoll() {
+    const int answer = ctx_.prompts.messageBox(
+        QStringLiteral("Click the OK button to erase all names from the Honor Roll."),
+        msgbox::kOkCancelExclamation, QStringLiteral("New Honor Roll"));
+    if (answer == msgbox::kOk)
+        List1->clear();
+}

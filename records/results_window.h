@@ -1,0 +1,71 @@
+// The results window: the score of a graded test, the honor roll and its
+// file, the storing of the student's result, the redo of missed problems and
+// a printout of the window.
+#pragma once
+
+#include "shell/window_set.h"
+
+#include <QWidget>
+#include <functional>
+
+class AppContext;
+class Panel3D;
+class QCheckBox;
+class QLabel;
+class QListWidget;
+
+class NUMREG7 : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr WindowId Id = WindowId::NUMREG7;
+    static constexpr int kWidth = 8145;
+    static constexpr int kHeight = 4290;
+
+    // What the redo needs from the test runner, which owns the clock and the
+    // pass: starting the clock from now, and one pass over the problems the
+    // graded pass left for the redo.
+    struct RedoHooks {
+        std::function<void()> startClock;
+        std::function<void()> runPass;
+    };
+
+    NUMREG7(AppContext& ctx, RedoHooks hooks);
+
+    Panel3D* Label18 = nullptr;  // student's name
+    Panel3D* Label1 = nullptr;   // percent correct
+    Panel3D* Label2 = nullptr;   // percent incorrect
+    Panel3D* Label3 = nullptr;
+    Panel3D* label4 = nullptr;
+    Panel3D* Label5 = nullptr;
+    Panel3D* Label6 = nullptr;
+    Panel3D* Label7 = nullptr;
+    Panel3D* Label8 = nullptr;   // problems
+    Panel3D* Label9 = nullptr;   // correct
+    Panel3D* Label10 = nullptr;  // incorrect
+    Panel3D* Label11 = nullptr;  // finished
+    Panel3D* Label12 = nullptr;  // not finished
+    Panel3D* Label14 = nullptr;
+    Panel3D* Label15 = nullptr;  // time allowed
+    Panel3D* Label16 = nullptr;
+    Panel3D* Label17 = nullptr;  // time taken
+    Panel3D* Label13 = nullptr;  // "CONGRATULATIONS"
+    QLabel* Image1 = nullptr;    // smiling face
+    Panel3D* Label19 = nullptr;  // "Honor Roll"
+    Panel3D* Panel3d1 = nullptr;
+    QListWidget* List1 = nullptr;  // the honor roll
+    Panel3D* Command3 = nullptr;   // "Clear Honor Roll"
+    Panel3D* Command2 = nullptr;   // "Print"
+    Panel3D* Command1 = nullptr;   // "Continue"
+    QCheckBox* Check1 = nullptr;   // "Redo incorrect problems"
+
+    QStringList honorRoll() const;
+
+private:
+    void continueOn();
+    void print();
+    void clearHonorRoll();
+    void runRedoPass();
+
+    AppContext& ctx_;
+    RedoHooks hooks_;
+};

@@ -1,0 +1,94 @@
+#include "testing/test_timer.h"
+
+#include "platform/panel3d.h"
+#include "practice/flash_card_window.h"
+#include "records/results_window.h"
+#include "shell/app_context.h"
+#include "sound/sound_lists.h"
+#include "testing/clock_text.h"
+
+#include <QTimer>
+
+void AskTimeLimit(AppContext& ctx) {
+    ProgramState& s = ctx.state;
+    NUMREG7* results = ctx.windows.existing<NUMREG7>();
+    PlaySoundFile(ctx, s.QuestionSound);
+    s.TimedTestAnswer = static_cast<Integer>(
+        ctx.prompts.messageBox(QStringLiteral("Do you want a timed test?"), msgbox::kYesNoQuestion,
+                               QStringLiteral("Test")));
+    if (s.TimedTestAnswer == msgbox::kYes) {
+        s.SoundOn = False;
+        // A limit must be a time of 8 characters that allows some time;
+        // anything else is asked again, and Cancel gives up the timing.
+        while (!s.TestTimeText.isEmpty() && !testclock::limitSeconds(s.TestTimeText))
+            s.TestTimeText = ctx.prompts.inputBox(
+                QStringLiteral("Enter the amount of time for the test Ex. (00:01:30)"),
+                QStringLiteral("TEST TIME"), QStringLiteral("00:01:30"));
+        if (s.TestTimeText.isEmpty())
+            s.TimedTestAnswer = 0;
+        else if (results)
+            results->Label15->setCaption(testclock::testTimeText(s.TestTimeText));
+    }
+    if (s.TestTimeText.size() == 8)
+        s.OutOfTime = False;
+    if (s.TimedTestAnswer != msgbox::kYes && results)
+        results->Label15->setCaption(testclock::untimedText());
+}
+
+void StartTestClock(AppContext& ctx) {
+    TestClock::of(ctx);
+    ctx.state.TestStartDate = testclock::dateTimeText(ctx.clock.now());
+    ctx.windows.get<Form1>().Timer3->start();
+}
+
+void StopTestClock(AppContext& ctx) {
+    ctx.windows.get<Form1>().Timer3->stop();
+}
+
+TestClock::TestClock(AppContext& ctx, QObject* parent) : QObject(parent), ctx_(ctx) {
+    setObjectName(QStringLiteral("TestClock"));
+}
+
+TestClock& TestClock::of(AppContext& ctx) {
+    Form1& card = ctx.windows.get<Form1>();
+    if (auto* clock =
+            card.findChild<TestClock*>(QStringLiteral("TestClock"), Qt::FindDirectChildrenOnly))
+        return *clock;
+    auto* clock = new TestClock(ctx, &card);
+    connect(card.Timer3, &QTimer::timeout, clock, &TestClock::tick);
+    return *clock;
+}
+
+void TestClock::tick() {
+    ProgramState& s = ctx_.state;
+    Form1& card = ctx_.windows.get<Form1>();
+    const QDateTime now = ctx_.clock.now();
+    const QDateTime start = testclock::fromDateTimeText(s.TestStartDate);
+    s.TimerNowText = testclock::dateTimeText(now);
+    s.TimerNowSeconds = static_cast<Integer>(60 * now.time().minute() + now.time().second());
+    s.TimerStartSeconds = static_cast<Integer>(60 * start.time().minute() + start.time().second());
+    // Measured from the whole start time, so a test across the top of an
+    // hour keeps counting up.
+    const int elapsed = testclock::elapsedSeconds(start, now);
+    s.TimerElapsedSeconds = static_cast<Integer>(elapsed);
+    s.TimerElapsedMinutes = static_cast<Integer>(elapsed / 60);
+    s.TimerRemainderSeconds = static_cast<Integer>(elapsed % 60);
+    card.setWindowTitle(
+        testclock::caption(s.TimerElapsedMinutes, s.TimerRemainderSeconds, s.ProblemsLeft));
+
+    const std::optional<int> limit = testclock::limitSeconds(s.TestTimeText);
+    const bool timeUp = s.TimedTestAnswer == msgbox::kYes && limit && elapsed >= *limit;
+    if (!timeUp) {
+        toldTimeUp_ = false;
+    } else if (!toldTimeUp_) {
+        toldTimeUp_ = true;
+        ctx_.sound.beep();
+        ctx_.prompts.messageBox(QStringLiteral("Your time for this test it up!"),
+                                msgbox::kOkExclamation, QStringLiteral("Out of time"));
+        s.OutOfTime = True;
+    }
+
+    if (NUMREG7* results = ctx_.windows.existing<NUMREG7>())
+        results->Label17->setCaption(
+            testclock::finishTimeText(s.TimerElapsedMinutes, s.TimerRemainderSeconds));
+}

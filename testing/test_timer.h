@@ -1,0 +1,31 @@
+// The test clock: the time-limit entry before a test, and the one-second
+// tick of the card window's Timer3 that shows the time used, keeps the
+// finish time and stops a timed pass when its time is up.
+#pragma once
+
+#include <QObject>
+
+class AppContext;
+
+// Asks whether the test is timed and for how long; writes the results
+// window's "Test time".
+void AskTimeLimit(AppContext& ctx);
+
+// The clock runs from now until it is stopped.
+void StartTestClock(AppContext& ctx);
+void StopTestClock(AppContext& ctx);
+
+class TestClock : public QObject {
+    Q_OBJECT
+public:
+    // The clock of the card window, made and tied to its Timer3 on first use.
+    static TestClock& of(AppContext& ctx);
+
+    void tick();
+
+private:
+    TestClock(AppContext& ctx, QObject* parent);
+    AppContext& ctx_;
+    // The time-up is told once per limit reached, however late the tick.
+    bool toldTimeUp_ = false;
+};

@@ -1,0 +1,208 @@
+// The results window: its honor roll, Continue's stored result, Print and
+// Clear Honor Roll.
+#include "records/results_window.h"
+
+#include "platform/panel3d.h"
+#include "platform/twips.h"
+#include "tests/support/test_program.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QProcess>
+
+namespace {
+
+class ResultsWindowTest : public ProgramTest {
+protected:
+    NUMREG7& open(const QByteArray& honorRoll) {
+        program.writeFile(QStringLiteral("HROLL.DAT"), honorRoll);
+        return ctx().windows.get<NUMREG7>();
+    }
+    // A graded result as the runner leaves it.
+    void graded(NUMREG7& window, const QString& name, Single percent) {
+        window.Label18->setCaption(name);
+        state().PercentCorrect = percent;
+        state().TestFileName = QStringLiteral("ADDS.TST");
+        state().TestInProgress = True;
+    }
+};
+
+}  // namespace
+
+TEST_F(ResultsWindowTest, ControlsAtLoad) {
+    NUMREG7& w = open("");
+    EXPECT_EQ(w.Label1->caption(), QStringLiteral("% Correct"));
+    EXPECT_EQ(w.Label2->caption(), QStringLiteral("% Incorrect"));
+    EXPECT_EQ(w.label4->caption(), QStringLiteral("Correct"));
+    EXPECT_EQ(w.Label7->caption(), QStringLiteral("Not finished"));
+    EXPECT_EQ(w.Label13->caption(), QStringLiteral("CONGRATULATIONS"));
+    EXPECT_EQ(w.Label13->textColor(), QColor(0x80, 0x00, 0x80));
+    EXPECT_TRUE(w.Label13->isHidden());
+    EXPECT_TRUE(w.Image1->isHidden());
+    EXPECT_FALSE(w.Image1->pixmap().isNull());
+    EXPECT_EQ(w.Check1->text(), QStringLiteral("Redo incorrect problems"));
+    EXPECT_FALSE(w.Check1->isChecked());
+    EXPECT_EQ(w.Command3->caption(), QStringLiteral("Clear Honor Roll"));
+    EXPECT_EQ(w.Command1->geometry(), twips::rect(3480, 3690, 1215, 390));
+    EXPECT_EQ(w.Panel3d1->geometry(), twips::rect(5475, 495, 2280, 2145));
+    // Every caption fits its panel.
+    for (Panel3D* p : w.findChildren<Panel3D*>())
+        EXPECT_LE(QFontMetrics(p->font()).horizontalAdvance(p->caption()), p->width())
+            << p->objectName().toStdString();
+    EXPECT_TRUE(program.prompts.shown().empty());
+}
+
+TEST_F(ResultsWindowTest, HonorRollEntriesComeBackUnchanged) {
+    NUMREG7& w = open("Mary 95%\r\n  Lee, \"Jo\" 100%\r\n\r\nBo 91%\r\n");
+    EXPECT_EQ(w.honorRoll(),
+              (QStringList{QStringLiteral("Mary 95%"), QStringLiteral("  Lee, \"Jo\" 100%"),
+                           QString(), QStringLiteral("Bo 91%")}));
+    graded(w, QStringLiteral("Ann"), 50);
+    clickOn(w.Command1);
+    // The empty row is left out; the entries after it are kept.
+    EXPECT_EQ(program.readFile(QStringLiteral("HROLL.DAT")),
+              QByteArray("Mary 95%\r\n  Lee, \"Jo\" 100%\r\nBo 91%\r\n"));
+}
+
+TEST_F(ResultsWindowTest, ContinueAppendsAtTheRecordNumberRule) {
+    const QByteArray record = "95 12-13-26ADDS                          ";
+    const struct {
+        const char* what;
+        QByteArray before;
+        QByteArray after;
+    } cases[] = {
+        {"new file", {}, record},
+        {"3 records", QByteArray(123, 'r'), QByteArray(123, 'r') + record},
+        {"damaged", QByteArray(130, 'd'), QByteArray(123, 'd') + record},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(program.path(QStringLiteral("Mary.RLT")));
+        if (!c.before.isEmpty())
+            program.writeFile(QStringLiteral("Mary.RLT"), c.before);
+        NUMREG7& w = open("");
+        graded(w, QStringLiteral("Mary"), 95.4f);
+        clickOn(w.Command1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(program.readFile(QStringLiteral("Mary.RLT")), c.after);
+        EXPECT_FALSE(ctx().windows.existing<NUMREG7>());
+        EXPECT_EQ(state().TestInProgress, False);
+    }
+}
+
+TEST_F(ResultsWindowTest, FailuresToStoreAreToldByFileName) {
+    NUMREG7& w = open("");
+    QDir().mkdir(QStringLiteral("Mary.RLT"));
+    graded(w, QStringLiteral("Mary"), 80);
+    w.List1->addItem(QStringLiteral("Bo 99%"));
+    program.prompts.expectMessage();
+    clickOn(w.Command1);
+    ASSERT_EQ(program.prompts.shown().size(), 1u);
+    EXPECT_TRUE(program.prompts.shown()[0].text.contains(QStringLiteral("Mary.RLT")));
+    EXPECT_EQ(program.prompts.shown()[0].buttons, msgbox::kOkExclamation);
+    // The honor roll was still saved.
+    EXPECT_EQ(program.readFile(QStringLiteral("HROLL.DAT")), QByteArray("Bo 99%\r\n"));
+}
+
+TEST_F(ResultsWindowTest, MissingHonorRollIsToldAndThenCreated) {
+    program.prompts.expectMessage();
+    NUMREG7& w = ctx().windows.get<NUMREG7>();
+    const PromptRecord& shown = program.prompts.shown().at(0);
+    EXPECT_EQ(shown.text,
+              QStringLiteral("The honor roll file wasn't found.  A new one will be created."));
+    EXPECT_EQ(shown.buttons, msgbox::kOkOnly);
+    EXPECT_EQ(shown.caption, QStringLiteral("Numerola"));
+    graded(w, QStringLiteral("Mary"), 70);
+    clickOn(w.Command1);
+    EXPECT_TRUE(QFile::exists(program.path(QStringLiteral("HROLL.DAT"))));
+    EXPECT_EQ(program.readFile(QStringLiteral("HROLL.DAT")), QByteArray());
+}
+
+TEST_F(ResultsWindowTest, ClearHonorRollActsOnlyOnOk) {
+    NUMREG7& w = open("Mary 95%\r\nBo 91%\r\n");
+    program.prompts.expectMessage(msgbox::kCancel);
+    clickOn(w.Command3);
+    const PromptRecord& asked = program.prompts.shown().at(0);
+    EXPECT_EQ(asked.text,
+              QStringLiteral("Click the OK button to erase all names from the Honor Roll."));
+    EXPECT_EQ(asked.buttons, msgbox::kOkCancelExclamation);
+    EXPECT_EQ(asked.caption, QStringLiteral("New Honor Roll"));
+    EXPECT_EQ(w.List1->count(), 2);
+    EXPECT_EQ(program.readFile(QStringLiteral("HROLL.DAT")), QByteArray("Mary 95%\r\nBo 91%\r\n"));
+
+    program.prompts.expectMessage(msgbox::kOk);
+    clickOn(w.Command3);
+    EXPECT_EQ(w.List1->count(), 0);
+    graded(w, QStringLiteral("Mary"), 70);
+    clickOn(w.Command1);
+    EXPECT_TRUE(QFile::exists(program.path(QStringLiteral("HROLL.DAT"))));
+    EXPECT_EQ(QFile(program.path(QStringLiteral("HROLL.DAT"))).size(), 0);
+}
+
+TEST_F(ResultsWindowTest, PrintHidesTheButtonsOnlyWhilePrinting) {
+    NUMREG7& w = open("Mary 95%\r\n");
+    w.show();
+    w.Check1->hide();
+    w.Label1->setTextColor(Qt::red);
+    const QColor label19Back = w.Label19->backColor();
+    program.printer.works = true;
+    clickOn(w.Command2);
+    ASSERT_EQ(program.printer.images.size(), 1u);
+    EXPECT_EQ(program.printer.images[0].size(), w.grab().size());
+    for (QWidget* b : {static_cast<QWidget*>(w.Command1), static_cast<QWidget*>(w.Command2),
+                       static_cast<QWidget*>(w.Command3)})
+        EXPECT_FALSE(b->isHidden());
+    EXPECT_TRUE(w.Check1->isHidden());
+    EXPECT_EQ(w.Label1->textColor(), QColor(Qt::red));
+    EXPECT_EQ(w.Label19->backColor(), label19Back);
+
+    // The printed image shows no buttons: its pixels where Continue lies match
+    // the window's background.
+    const QImage printed = program.printer.images[0];
+    const QPoint inContinue = w.Command1->geometry().center();
+    EXPECT_EQ(printed.pixelColor(inContinue), w.palette().color(QPalette::Window));
+
+    program.printer.works = false;
+    w.Check1->show();
+    program.prompts.expectMessage();
+    clickOn(w.Command2);
+    EXPECT_EQ(program.prompts.shown().back().text,
+              QStringLiteral("No printer is set up on this computer, so nothing was printed."));
+    EXPECT_FALSE(w.Check1->isHidden());
+    EXPECT_FALSE(w.Command1->isHidden());
+    EXPECT_TRUE(w.isVisible());
+}
+
+TEST(ResultsWindowPdf, PrintIntoAPdfFileGivesOnePage) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("results.pdf"));
+    ScriptedPrompts prompts;
+    FakeSoundPlayer sound;
+    FixedClock clock;
+    ScriptedRandom random;
+    PdfFilePrinter printer(pdf);
+    FakeExit exit;
+    AppContext ctx(prompts, sound, clock, random, printer, exit);
+    prompts.expectMessage();  // no honor roll in the test's directory
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    {
+        NUMREG7 window(ctx, {});
+        window.Check1->hide();
+        window.show();
+        clickOn(window.Command2);
+        EXPECT_TRUE(window.Check1->isHidden());
+        EXPECT_FALSE(window.Command2->isHidden());
+    }
+    QDir::setCurrent(previous);
+    ASSERT_TRUE(QFile::exists(pdf));
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    if (!info.waitForFinished(10000) || info.exitCode() != 0)
+        GTEST_SKIP() << "pdfinfo is not available";
+    const QString out = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(out.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))))
+        << out.toStdString();
+}

@@ -1,0 +1,232 @@
+// The pass through the card window: typed answers, STOP, and the scores it
+// leaves in the results window.
+#include "testing/test_runner.h"
+
+#include "tests/testing/run_support.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+using namespace runsupport;
+
+namespace {
+
+class PassTest : public ProgramTest {
+protected:
+    void SetUp() override {
+        program.writeFile(QStringLiteral("HROLL.DAT"), "");
+        results = &ctx().windows.get<NUMREG7>();
+        state().SoundOn = 0;
+    }
+
+    // Loads the problems as the open step would and runs one graded pass.
+    void runGraded(const QString& sign, const std::vector<ProblemRecord>& problems,
+                   const std::vector<std::optional<QString>>& answers) {
+        state().TestOperator = sign;
+        state().TestProblems = {{1, 1}};
+        state().TestProblems.insert(state().TestProblems.end(), problems.begin(), problems.end());
+        state().MissedProblems.assign(state().TestProblems.size(), {});
+        state().ProblemCount = static_cast<Integer>(problems.size());
+        state().GradedTest = True;
+        state().TestInProgress = True;
+        UiScript script(ctx());
+        answerPass(script, ctx(), problems, answers);
+        script.start();
+        RunTestPass(ctx());
+    }
+
+    std::vector<ProblemRecord> redoList() {
+        return {state().TestProblems.begin() + 1,
+                state().TestProblems.begin() + 1 + state().ProblemCount};
+    }
+
+    NUMREG7* results = nullptr;
+};
+
+// Problems k + 1 for k = 1 to n; an answer list in which `wrong` (numbers
+// from 1) are answered 0 and the pass is stopped at `stopAt` when not 0.
+struct Plan {
+    std::vector<ProblemRecord> problems;
+    std::vector<std::optional<QString>> answers;
+};
+
+Plan plan(int n, std::initializer_list<int> wrong, int stopAt = 0) {
+    Plan p;
+    for (int k = 1; k <= n; ++k)
+        p.problems.push_back({Integer(k), 1});
+    for (int k = 1; k <= n; ++k) {
+        if (stopAt == k) {
+            p.answers.push_back(std::nullopt);
+            break;
+        }
+        const bool isWrong = std::find(wrong.begin(), wrong.end(), k) != wrong.end();
+        p.answers.push_back(isWrong ? QStringLiteral("0") : QString::number(k + 1));
+    }
+    return p;
+}
+
+}  // namespace
+
+TEST_F(PassTest, ScoresOfATableOfPassesReachTheResultsWindow) {
+    const struct {
+        const char* what;
+        Plan plan;
+        const char *label1, *label2, *label8, *label9, *label10, *label11, *label12;
+        bool redo, congratulate;
+        std::vector<int> redoList;  // by problem number
+    } cases[] = {
+        {"10 with 2 wrong",
+         plan(10, {3, 7}),
+         " 80% CORRECT",
+         " 20% INCORRECT",
+         " 10",
+         " 8",
+         " 2",
+         " 10",
+         " 0",
+         true,
+         false,
+         {3, 7}},
+        {"all right",
+         plan(10, {}),
+         " 100% CORRECT",
+         " 0% INCORRECT",
+         " 10",
+         " 10",
+         " 0",
+         " 10",
+         " 0",
+         false,
+         true,
+         {}},
+        {"STOP at problem 4, 1 wrong",
+         plan(10, {2}, 4),
+         " 20% CORRECT",
+         " 80% INCORRECT",
+         " 10",
+         " 2",
+         " 8",
+         " 3",
+         " 7",
+         true,
+         false,
+         {2, 4, 5, 6, 7, 8, 9, 10}},
+        {"STOP on the last",
+         plan(5, {1}, 5),
+         " 60% CORRECT",
+         " 40% INCORRECT",
+         " 5",
+         " 3",
+         " 2",
+         " 4",
+         " 1",
+         true,
+         false,
+         {1, 5}},
+        {"none right",
+         plan(3, {1, 2, 3}),
+         "0% CORRECT",
+         "100% INCORRECT",
+         " 3",
+         " 0",
+         " 3",
+         " 3",
+         " 0",
+         true,
+         false,
+         {1, 2, 3}},
+        {"17 of 19",
+         plan(19, {5, 6}),
+         " 89% CORRECT",
+         " 11% INCORRECT",
+         " 19",
+         " 17",
+         " 2",
+         " 19",
+         " 0",
+         true,
+         false,
+         {5, 6}},
+        {"26 of 29",
+         plan(29, {1, 2, 29}),
+         " 90% CORRECT",
+         " 10% INCORRECT",
+         " 29",
+         " 26",
+         " 3",
+         " 29",
+         " 0",
+         true,
+         true,
+         {1, 2, 29}},
+        {"2 of 3",
+         plan(3, {3}),
+         " 67% CORRECT",
+         " 33% INCORRECT",
+         " 3",
+         " 2",
+         " 1",
+         " 3",
+         " 0",
+         true,
+         false,
+         {3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        results->Label13->hide();
+        results->Image1->hide();
+        runGraded(QStringLiteral("+"), c.plan.problems, c.plan.answers);
+        EXPECT_EQ(results->Label1->caption().toStdString(), c.label1);
+        EXPECT_EQ(results->Label2->caption().toStdString(), c.label2);
+        EXPECT_EQ(results->Label8->caption().toStdString(), c.label8);
+        EXPECT_EQ(results->Label9->caption().toStdString(), c.label9);
+        EXPECT_EQ(results->Label10->caption().toStdString(), c.label10);
+        EXPECT_EQ(results->Label11->caption().toStdString(), c.label11);
+        EXPECT_EQ(results->Label12->caption().toStdString(), c.label12);
+        EXPECT_EQ(!results->Check1->isHidden(), c.redo);
+        EXPECT_EQ(!results->Label13->isHidden(), c.congratulate);
+        EXPECT_EQ(!results->Image1->isHidden(), c.congratulate);
+        std::vector<ProblemRecord> expectedRedo;
+        for (int k : c.redoList)
+            expectedRedo.push_back(c.plan.problems[k - 1]);
+        EXPECT_EQ(redoList(), expectedRedo);
+        EXPECT_EQ(card(ctx()).Timer2->interval(), 2000);
+        EXPECT_EQ(state().EnterKeyOn, True);
+        EXPECT_TRUE(card(ctx()).isHidden());
+        EXPECT_TRUE(card(ctx()).Text1->text().isEmpty());
+    }
+}
+
+TEST_F(PassTest, AnswersAreJudgedByTheirNumberValue) {
+    // An empty box is 0, blanks are skipped, a quotient is kept unrounded.
+    runGraded(QStringLiteral("-"), {{7, 7}, {12, 5}, {9, 3}},
+              {QString(), QStringLiteral(" 7"), QStringLiteral("5")});
+    EXPECT_EQ(results->Label9->caption(), QStringLiteral(" 2"));
+    EXPECT_EQ(redoList(), (std::vector<ProblemRecord>{{9, 3}}));
+
+    runGraded(testfile::divisionSign(), {{7, 2}, {8, 2}, {1, 3}},
+              {QStringLiteral("3.5"), QStringLiteral("4"), QStringLiteral(".3333333")});
+    EXPECT_EQ(results->Label9->caption(), QStringLiteral(" 2"));
+    EXPECT_EQ(card(ctx()).Text2->text(), QString());
+
+    runGraded(QStringLiteral("x"), {{6, 7}, {12, 12}},
+              {QStringLiteral("42"), QStringLiteral("144")});
+    EXPECT_EQ(results->Label1->caption(), QStringLiteral(" 100% CORRECT"));
+}
+
+TEST_F(PassTest, TheCardShowsTheSignAndNumbersWithLeadingBlanks) {
+    std::vector<QString> shown;
+    state().TestOperator = QStringLiteral("+");
+    state().TestProblems = {{1, 1}, {12, 5}};
+    state().ProblemCount = 1;
+    state().GradedTest = True;
+    UiScript script(ctx());
+    script.when(showing(ctx(), 1, 1, {12, 5}), [&] {
+        shown = {card(ctx()).Text1->text(), card(ctx()).Text2->text()};
+        typeAnswer(ctx(), QStringLiteral("17"));
+    });
+    script.start();
+    RunTestPass(ctx());
+    EXPECT_EQ(shown, (std::vector<QString>{QStringLiteral(" 12"), QStringLiteral("+ 5")}));
+}
