@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 
 namespace {
@@ -21,7 +22,17 @@ Panel3D* makePanel(QWidget* parent, const char* name, const QString& caption,
                    Panel3D::Role role = Panel3D::Role::Label) {
     auto* panel = new Panel3D(parent, caption, role);
     panel->setObjectName(QLatin1String(name));
+    panel->setFont(parent->font());
     return panel;
+}
+
+// The stand-in for MS Sans Serif is wider than the original, so a fixed
+// caption that would be cut off is set a little smaller instead.
+void shrinkToFit(QWidget& control, const QString& text, int room) {
+    QFont font = control.font();
+    while (QFontMetrics(font).horizontalAdvance(text) > room && font.pointSizeF() > 6)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    control.setFont(font);
 }
 
 }  // namespace
@@ -96,6 +107,12 @@ NUMREG7::NUMREG7(AppContext& ctx, RedoHooks hooks) : ctx_(ctx), hooks_(std::move
     Check1 = new QCheckBox(QStringLiteral("Redo incorrect problems"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
     twips::place(*Check1, 195, 3555, 2535, 285);
+
+    for (Panel3D* heading : {Label3, label4, Label5, Label6, Label7, Label14, Label16, Label19})
+        shrinkToFit(*heading, heading->caption(), heading->width() - 6);
+    const int checkIndicator = Check1->style()->pixelMetric(QStyle::PM_IndicatorWidth) +
+                               Check1->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+    shrinkToFit(*Check1, Check1->text(), Check1->width() - checkIndicator - 2);
 
     connect(Command1, &Panel3D::clicked, this, [this] { continueOn(); });
     connect(Command2, &Panel3D::clicked, this, [this] { print(); });

@@ -79,6 +79,10 @@ Form7::Form7(AppContext& ctx) : ctx_(ctx) {
                              "to add a sound."),
               Role::Label, 2310, 3585, 3300, 855);
 
+    // The old MS Sans Serif was as narrow as Arial; in the wider DejaVu Sans
+    // this text wraps to four lines and overflows its panel.
+    Panel3d2->setFont(style::font(QStringLiteral("Arial"), 8.25, true));
+
     connect(List1, &QListWidget::currentRowChanged, this, [this] { showCategory(); });
     connect(Command2, &Panel3D::clicked, this, [this] { addSound(); });
     connect(Command1, &Panel3D::clicked, this, [this] { removeSound(); });

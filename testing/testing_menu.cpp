@@ -3,6 +3,7 @@
 #include "platform/panel3d.h"
 #include "platform/twips.h"
 #include "platform/window_style.h"
+#include "practice/times_tables.h"
 #include "records/student_results_window.h"
 #include "shell/app_context.h"
 #include "testing/test_runner.h"
@@ -28,8 +29,7 @@ void studentResults(AppContext& ctx) {
 }
 
 void multiplicationPractice(AppContext& ctx) {
-    // Times-table practice: its routine goes here when it is part of the program.
-    (void)ctx;
+    runTimesTablePractice(ctx);
 }
 
 void exitMenu(AppContext& ctx) {

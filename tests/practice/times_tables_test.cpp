@@ -1,6 +1,7 @@
 // Times-table practice through the windows, and the multiplication table.
 #include "practice/times_tables.h"
 #include "platform/basic_text.h"
+#include "platform/panel3d.h"
 #include "platform/twips.h"
 #include "practice/flash_card_window.h"
 #include "practice/multiplication_table_window.h"
@@ -203,6 +204,24 @@ TEST_F(TimesTableTest, NegativeLargeAndFractionalMultipliersAreAnsweredByTheTrue
         EXPECT_EQ(state().CorrectCount, before + 12);
         EXPECT_EQ(card().Text3->maxLength(), Form1::kAnswerLimit);
     }
+}
+
+TEST_F(TimesTableTest, TheTestingMenusMultiplicationPracticeButtonRunsIt) {
+    QWidget* testMenu = ctx().windows.find(WindowId::TESTMENU);
+    auto* button = testMenu->findChild<Panel3D*>(QStringLiteral("SSPanel5"));
+    if (!button)
+        GTEST_SKIP() << "the testing menu is not built in";
+    EXPECT_EQ(button->caption(), QStringLiteral("Multiplication Practice"));
+    program.prompts.expectInput(QStringLiteral("2"));
+    UiScript script(ctx());
+    script.when([&] { return showing(1); }, [&] { type(QStringLiteral("2")); })
+        .when([&] { return showing(2); }, [&] { clickOn(card().Command2); });
+    script.start();
+    clickOn(button);
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(state().CorrectCount, 1);
+    EXPECT_TRUE(testMenuShown());
+    EXPECT_FALSE(card().isVisible());
 }
 
 class MultiplicationTableTest : public ProgramTest {};

@@ -47,10 +47,14 @@ TEST_F(ResultsWindowTest, ControlsAtLoad) {
     EXPECT_EQ(w.Command3->caption(), QStringLiteral("Clear Honor Roll"));
     EXPECT_EQ(w.Command1->geometry(), twips::rect(3480, 3690, 1215, 390));
     EXPECT_EQ(w.Panel3d1->geometry(), twips::rect(5475, 495, 2280, 2145));
-    // Every caption fits its panel.
-    for (Panel3D* p : w.findChildren<Panel3D*>())
+    // Every caption fits its panel, in the window's sans serif font.
+    for (Panel3D* p : w.findChildren<Panel3D*>()) {
         EXPECT_LE(QFontMetrics(p->font()).horizontalAdvance(p->caption()), p->width())
             << p->objectName().toStdString();
+        EXPECT_EQ(p->font().family(), w.font().family()) << p->objectName().toStdString();
+    }
+    EXPECT_LE(QFontMetrics(w.Check1->font()).horizontalAdvance(w.Check1->text()) + 20,
+              w.Check1->width());
     EXPECT_TRUE(program.prompts.shown().empty());
 }
 
@@ -205,4 +209,19 @@ TEST(ResultsWindowPdf, PrintIntoAPdfFileGivesOnePage) {
     const QString out = QString::fromUtf8(info.readAllStandardOutput());
     EXPECT_TRUE(out.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))))
         << out.toStdString();
+
+    // The page carries the window's image: much of it is the window's grey.
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("20"),
+                  QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("page"))});
+    ASSERT_TRUE(render.waitForFinished(10000));
+    const QImage page(dir.filePath(QStringLiteral("page.png")));
+    ASSERT_FALSE(page.isNull());
+    int grey = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            grey += qAbs(page.pixelColor(x, y).red() - 0xC0) < 8 &&
+                    qAbs(page.pixelColor(x, y).blue() - 0xC0) < 8;
+    EXPECT_GT(grey, page.width() * page.height() / 10);
 }

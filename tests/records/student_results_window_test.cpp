@@ -25,24 +25,16 @@ protected:
     void SetUp() override {
         state().QuestionSound = "QUESTION.WAV";
         state().InfoSound = "INFO.WAV";
-        if (!ctx().windows.isBuilt(WindowId::TESTMENU)) {
-            ctx().windows.setFactory(WindowId::TESTMENU, [] {
-                auto* menu = new QWidget;
-                menu->setObjectName(QStringLiteral("TESTMENU"));
-                return menu;
-            });
-        }
         ctx().windows.show(WindowId::TESTMENU);
     }
 
     QWidget* form2() { return ctx().windows.find(WindowId::Form2); }
     QWidget* testMenu() { return ctx().windows.find(WindowId::TESTMENU); }
 
-    // Opens the viewer on a file of the program's directory, as the testing
-    // menu's button does.
+    // Opens the viewer on a file of the program's directory.
     void open(const QString& name) {
         program.prompts.expectOpenFile(program.path(name));
-        ShowStudentResults(ctx());
+        clickStudentResults();
     }
 
     void expectNoResultsThenMenu() {
@@ -56,12 +48,18 @@ protected:
         EXPECT_TRUE(testMenu()->isVisible());
     }
 
+    // The testing menu's "Student Results".
+    void clickStudentResults() {
+        ASSERT_TRUE(testMenu()->isVisible());
+        clickOn(control<Panel3D>(testMenu(), QStringLiteral("SSPanel4")));
+    }
+
     void clickPanel(const char* name) { clickOn(control<Panel3D>(form2(), QLatin1String(name))); }
 };
 
 TEST_F(StudentResults, AskForTheFileWithTheQuestionSoundAndTheRltPreset) {
     program.prompts.expectOpenFile(std::nullopt);
-    ShowStudentResults(ctx());
+    clickStudentResults();
 
     ASSERT_EQ(program.prompts.shown().size(), 1u);
     const PromptRecord& dialog = program.prompts.shown()[0];
@@ -141,7 +139,7 @@ TEST_F(StudentResults, NoRecordMeansTheMessageThenTheMenu) {
     QDir(program.dir()).mkdir(QStringLiteral("FOLDER.RLT"));
     for (const char* name : {"SHORT.RLT", "MISSING.RLT", "FOLDER.RLT"}) {
         program.prompts.expectOpenFile(program.path(QLatin1String(name))).expectMessage();
-        ShowStudentResults(ctx());
+        clickStudentResults();
         SCOPED_TRACE(name);
         expectNoResultsThenMenu();
         EXPECT_EQ(state().TestFilePath, program.path(QLatin1String(name)));
@@ -175,7 +173,7 @@ TEST_F(StudentResults, ClearListAskedWithOkDeletesTheFile) {
 
     clickPanel("Command3d2");
     program.prompts.expectOpenFile(program.path(QStringLiteral("DOT.RLT"))).expectMessage();
-    ShowStudentResults(ctx());
+    clickStudentResults();
     expectNoResultsThenMenu();
 }
 

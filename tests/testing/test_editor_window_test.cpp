@@ -27,16 +27,7 @@ QByteArray le16(std::initializer_list<int> values) {
 
 class TestEditor : public ProgramTest {
 protected:
-    void SetUp() override {
-        state().InfoSound = "INFO.WAV";
-        if (!ctx().windows.isBuilt(WindowId::TESTMENU)) {
-            ctx().windows.setFactory(WindowId::TESTMENU, [] {
-                auto* menu = new QWidget;
-                menu->setObjectName(QStringLiteral("TESTMENU"));
-                return menu;
-            });
-        }
-    }
+    void SetUp() override { state().InfoSound = "INFO.WAV"; }
 
     QWidget* form5() { return ctx().windows.find(WindowId::Form5); }
     QWidget* form9() { return ctx().windows.find(WindowId::Form9); }
