@@ -97,13 +97,13 @@ void PulseSoundPlayer::play(const QByteArray& name)
     if (frames <= 0)
         return;
 
-    pa_sample_spec spec{};
-    spec.format = PA_SAMPLE_S16NE;
-    spec.rate = static_cast<uint32_t>(info.samplerate);
-    spec.channels = static_cast<uint8_t>(info.channels);
+    pa_sample_spec format{};
+    format.format = PA_SAMPLE_S16NE;
+    format.rate = static_cast<uint32_t>(info.samplerate);
+    format.channels = static_cast<uint8_t>(info.channels);
     int error = 0;
     pa_simple* stream = pa_simple_new(nullptr, "Numerola", PA_STREAM_PLAYBACK, nullptr, "cue",
-                                      &spec, nullptr, nullptr, &error);
+                                      &format, nullptr, nullptr, &error);
     if (!stream) {
         warnOnce(QStringLiteral("no sound server: %1").arg(QString::fromUtf8(pa_strerror(error))));
         return;

@@ -5,6 +5,7 @@
 #include "practice/practice_menu.h"
 #include "records/results_window.h"
 #include "records/student_results_window.h"
+#include "settings/limits_window.h"
 #include "settings/preferences_window.h"
 #include "shell/app_context.h"
 #include "shell/help_window.h"
@@ -27,6 +28,7 @@ void installProgramWindows(AppContext& ctx)
     ctx.windows.setFactory(WindowId::MENURUN, [&ctx] { return new MENURUN(ctx); });
     ctx.windows.setFactory(WindowId::FORM6, [&ctx] { return new FORM6(ctx); });
     ctx.windows.setFactory(WindowId::Form2, [&ctx] { return new Form2(ctx); });
+    ctx.windows.setFactory(WindowId::LIMITSFORM, [&ctx] { return new LIMITSFORM(ctx); });
     ctx.windows.setFactory(WindowId::PREFMENU, [&ctx] { return new PREFMENU(ctx); });
     ctx.windows.setFactory(WindowId::Form7, [&ctx] { return new Form7(ctx); });
     ctx.windows.setFactory(WindowId::Form4, [&ctx] { return new Form4(ctx); });

@@ -3,11 +3,9 @@
 #include "platform/panel3d.h"
 #include "platform/twips.h"
 #include "platform/window_style.h"
+#include "settings/limits_window.h"
 #include "shell/app_context.h"
 #include "sound/sound_lists.h"
-
-#include <QButtonGroup>
-#include <QRadioButton>
 
 Form3::Form3(AppContext& ctx) : ctx_(ctx) {
     setObjectName(QStringLiteral("Form3"));
@@ -106,24 +104,8 @@ void Form3::startUp() {
 }
 
 void Form3::clearLimitsModeOptions() {
-    QWidget* limits = ctx_.windows.load(WindowId::LIMITSFORM);
-    if (!limits)
-        return;
-    for (QRadioButton* option : limits->findChildren<QRadioButton*>()) {
-        if (!option->objectName().startsWith(QLatin1String("Option1")))
-            continue;
-        // An exclusive group refuses to leave all of its buttons unchecked.
-        QButtonGroup* group = option->group();
-        const bool groupExclusive = group && group->exclusive();
-        const bool autoExclusive = option->autoExclusive();
-        if (group)
-            group->setExclusive(false);
-        option->setAutoExclusive(false);
-        option->setChecked(false);
-        option->setAutoExclusive(autoExclusive);
-        if (group)
-            group->setExclusive(groupExclusive);
-    }
+    if (ctx_.windows.isBuilt(WindowId::LIMITSFORM))
+        ctx_.windows.get<LIMITSFORM>().clearAdditionOptions();
 }
 
 void Form3::continueToMenu() {

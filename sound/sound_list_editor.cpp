@@ -80,8 +80,12 @@ Form7::Form7(AppContext& ctx) : ctx_(ctx) {
               Role::Label, 2310, 3585, 3300, 855);
 
     // The old MS Sans Serif was as narrow as Arial; in the wider DejaVu Sans
-    // this text wraps to four lines and overflows its panel.
-    Panel3d2->setFont(style::font(QStringLiteral("Arial"), 8.25, true));
+    // the help text wraps to four lines and overflows its panel, and
+    // "Congratulations" is wider than the category list.
+    const QFont narrow = style::font(QStringLiteral("Arial"), 8.25, true);
+    Panel3d2->setFont(narrow);
+    List1->setFont(narrow);
+    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     connect(List1, &QListWidget::currentRowChanged, this, [this] { showCategory(); });
     connect(Command2, &Panel3D::clicked, this, [this] { addSound(); });

@@ -32,8 +32,9 @@ protected:
 
 TEST_F(MainMenuTest, LoadHidesTheCardWindowPlacesItselfAndSetsLayoutPending) {
     ASSERT_EQ(twips::toPixelsX(1440), 96);
-    if (QWidget* card = ctx().windows.load(WindowId::Form1))
-        card->show();
+    QWidget* card = ctx().windows.load(WindowId::Form1);
+    ASSERT_NE(card, nullptr);
+    card->show();
     state().LayoutPending = 0;
 
     QWidget* m = openMenu();
@@ -41,9 +42,7 @@ TEST_F(MainMenuTest, LoadHidesTheCardWindowPlacesItselfAndSetsLayoutPending) {
     ASSERT_NE(m, nullptr);
     EXPECT_TRUE(m->isVisible());
     EXPECT_EQ(state().LayoutPending, -1);
-    if (ctx().windows.isBuilt(WindowId::Form1)) {
-        EXPECT_FALSE(ctx().windows.find(WindowId::Form1)->isVisible());
-    }
+    EXPECT_FALSE(card->isVisible());
     EXPECT_EQ(m->size(), QSize(409, 438));
     EXPECT_EQ(m->pos(),
               twips::point((twips::screenWidth() - 6135) / 2, (twips::screenHeight() - 6570) / 3));

@@ -3,10 +3,12 @@
 // place, and Continue.
 #include "platform/panel3d.h"
 #include "platform/twips.h"
+#include "settings/limits_window.h"
 #include "shell/program.h"
 #include "tests/support/test_program.h"
 
 #include <QApplication>
+#include <QRadioButton>
 
 namespace {
 
@@ -117,11 +119,9 @@ TEST_F(StartUpTest, StepsRunInTheirOrderAndTheWelcomeComesBeforeTheSplash) {
         EXPECT_EQ(state().PauseElapsed, 0);
         EXPECT_EQ(state().SoundOn, -1);
         EXPECT_EQ(state().TestInProgress, 0);
-        if (ctx().windows.isBuilt(WindowId::Form1)) {
-            QWidget* card = ctx().windows.find(WindowId::Form1);
-            ASSERT_NE(card, nullptr) << "the card window should exist before the welcome";
-            EXPECT_FALSE(card->isVisible());
-        }
+        QWidget* card = ctx().windows.find(WindowId::Form1);
+        ASSERT_NE(card, nullptr) << "the card window should exist before the welcome";
+        EXPECT_FALSE(card->isVisible());
         // The limits window comes last, after the limits have their values.
         EXPECT_EQ(ctx().windows.find(WindowId::LIMITSFORM), nullptr);
     };
@@ -132,14 +132,13 @@ TEST_F(StartUpTest, StepsRunInTheirOrderAndTheWelcomeComesBeforeTheSplash) {
     QWidget* splash = ctx().windows.find(WindowId::Form3);
     ASSERT_NE(splash, nullptr);
     EXPECT_TRUE(splash->isVisible());
-    if (ctx().windows.isBuilt(WindowId::LIMITSFORM)) {
-        QWidget* limits = ctx().windows.find(WindowId::LIMITSFORM);
-        ASSERT_NE(limits, nullptr);
-        EXPECT_FALSE(limits->isVisible());
-    }
-    if (ctx().windows.isBuilt(WindowId::Form1)) {
-        EXPECT_FALSE(ctx().windows.find(WindowId::Form1)->isVisible());
-    }
+    auto* limits = ctx().windows.existing<LIMITSFORM>();
+    ASSERT_NE(limits, nullptr) << "the limits window exists from the start";
+    EXPECT_FALSE(limits->isVisible());
+    for (QRadioButton* option : limits->Option1)
+        EXPECT_FALSE(option->isChecked()) << option->objectName().toStdString();
+    ASSERT_NE(ctx().windows.find(WindowId::Form1), nullptr);
+    EXPECT_FALSE(ctx().windows.find(WindowId::Form1)->isVisible());
 }
 
 TEST_F(StartUpTest, EverySettingStartsFromItsStartValue) {

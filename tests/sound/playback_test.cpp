@@ -116,6 +116,26 @@ private:
     int saved_ = -1;
 };
 
+// Sets an environment variable for as long as it lives.
+class EnvironmentOverride {
+public:
+    EnvironmentOverride(const char* name, const QByteArray& value)
+        : name_(name), saved_(qgetenv(name)), wasSet_(qEnvironmentVariableIsSet(name)) {
+        qputenv(name, value);
+    }
+    ~EnvironmentOverride() {
+        if (wasSet_)
+            qputenv(name_, saved_);
+        else
+            qunsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    QByteArray saved_;
+    bool wasSet_;
+};
+
 // The player inside a program whose prompts, clock and so on are scripted.
 class PlaybackTest : public ProgramTest {
 protected:
@@ -131,6 +151,8 @@ TEST_F(PlaybackTest, TheWelcomeSoundComesOutOfTheSoundServerAndTheCallLastsItsLe
     const double seconds = waveSeconds(QStringLiteral(":/sounds/WELCOME.WAV"));
     ASSERT_GT(seconds, 0.5);
 
+    // Played into the sink listened to, whatever the server's default sink.
+    const EnvironmentOverride playInto("PULSE_SINK", sink.toLocal8Bit());
     SinkRecorder recorder(sink);
     ASSERT_TRUE(recorder.waitUntilRecording())
         << "parec records nothing from " << sink.toStdString();
@@ -201,11 +223,11 @@ TEST_F(PlaybackTest, WhatCannotBePlayedReturnsAtOnceWithAtMostOneWarning) {
         EXPECT_EQ(err.text(), QByteArray());
     }
 
-    const QByteArray savedServer = qgetenv("PULSE_SERVER");
-    qputenv("PULSE_SERVER", "unix:/nonexistent/numerola-test/native");
     QByteArray told;
     qint64 took = 0;
     {
+        const EnvironmentOverride noServer("PULSE_SERVER",
+                                           "unix:/nonexistent/numerola-test/native");
         StderrCapture err;
         QElapsedTimer t;
         t.start();
@@ -214,10 +236,6 @@ TEST_F(PlaybackTest, WhatCannotBePlayedReturnsAtOnceWithAtMostOneWarning) {
         took = t.elapsed();
         told = err.text();
     }
-    if (savedServer.isNull())
-        qunsetenv("PULSE_SERVER");
-    else
-        qputenv("PULSE_SERVER", savedServer);
     EXPECT_LT(took, 2000);
     EXPECT_EQ(told.count('\n'), 1) << told.constData();
 }

@@ -290,6 +290,10 @@ TEST_F(SoundListEditorTest, EveryControlSitsAtItsPlaceAndTheWindowBelowTheTopOfT
                              "Add and Remove buttons.  You must click on an empty slot to add a "
                              "sound."));
 
+    // Every category fits its list, and the ten error slots show without scrolling.
+    EXPECT_LE(form.List1->sizeHintForColumn(0), form.List1->viewport()->width());
+    EXPECT_LE(form.List2->sizeHintForRow(0) * 10, form.List2->viewport()->height());
+
     // Every caption fits its panel, wrapped as the panel wraps it.
     for (Panel3D* panel : form.findChildren<Panel3D*>()) {
         const QRect room = panel->rect().adjusted(3, 2, -3, -2);

@@ -1,0 +1,250 @@
+#include "settings/limits_window.h"
+
+#include "platform/basic_text.h"
+#include "platform/panel3d.h"
+#include "platform/prompts.h"
+#include "platform/twips.h"
+#include "platform/window_style.h"
+#include "settings/limit_text_box.h"
+#include "shell/app_context.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QRadioButton>
+
+namespace {
+
+constexpr int kWidth = 5940;
+constexpr int kHeight = 6975;
+constexpr int kBoxWidth = 870;
+constexpr int kBoxHeight = 360;
+constexpr int kRangeLabelWidth = 1590;
+constexpr int kModeLabelWidth = 2130;
+// A range label sits between its frame's caption and its box, where the
+// first box of the multiplication frame leaves room for one line only.
+constexpr int kRangeLabelHeight = 240;
+constexpr int kModeLabelHeight = 285;
+constexpr int kSwitchSize = 255;
+
+const QString kOops = QStringLiteral("Oops!");
+
+QFont windowFont() {
+    return style::font(style::kTimesNewRoman, 9.75);
+}
+
+QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& caption, int left, int top,
+                     int width, int height) {
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(QLatin1String(name));
+    frame->setFont(style::font(style::kTimesNewRoman, 9.75, true));
+    twips::place(*frame, left, top, width, height);
+    return frame;
+}
+
+// Children set their own font, or they would take the frame's bold caption font.
+Panel3D* makeLabel(QWidget* parent, const char* name, const QString& caption, int left, int top,
+                   int width, int height) {
+    auto* panel = new Panel3D(parent, caption, Panel3D::Role::Label);
+    panel->setObjectName(QLatin1String(name));
+    panel->setFont(windowFont());
+    twips::place(*panel, left, top, width, height);
+    return panel;
+}
+
+LimitTextBox* makeBox(QWidget* parent, const char* name, int left, int top) {
+    auto* box = new LimitTextBox(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setFont(windowFont());
+    twips::place(*box, left, top, kBoxWidth, kBoxHeight);
+    return box;
+}
+
+template <class Switch>
+Switch* makeSwitch(QWidget* parent, const QString& name, int left, int top) {
+    auto* button = new Switch(parent);
+    button->setObjectName(name);
+    twips::place(*button, left, top, kSwitchSize, kSwitchSize);
+    return button;
+}
+
+}  // namespace
+
+LIMITSFORM::LIMITSFORM(AppContext& ctx) : ctx_(ctx) {
+    setObjectName(QStringLiteral("LIMITSFORM"));
+    style::setupWindow(*this, style::Border::FixedDialog, false);
+    setFont(windowFont());
+    twips::resizeWindow(*this, kWidth, kHeight);
+    setFixedSize(size());
+
+    SSPanel12 = new Panel3D(this, QStringLiteral("Limits Entry"));
+    SSPanel12->setObjectName(QStringLiteral("SSPanel12"));
+    SSPanel12->setFont(style::font(style::kTimesNewRoman, 12, true));
+    twips::place(*SSPanel12, 1080, 0, 3720, 480);
+
+    buildRangeFrames();
+    buildModeFrames();
+
+    SSPanel17 = new Panel3D(this, QStringLiteral("OK"), Panel3D::Role::Button);
+    SSPanel17->setObjectName(QStringLiteral("SSPanel17"));
+    SSPanel17->setFont(style::font(style::kTimesNewRoman, 9.75, true));
+    twips::place(*SSPanel17, 4170, 6300, 945, 420);
+    connect(SSPanel17, &Panel3D::clicked, this, &LIMITSFORM::okClicked);
+
+    load();
+}
+
+void LIMITSFORM::buildRangeFrames() {
+    Frame2 = makeFrame(this, "Frame2", QStringLiteral("Addition"), 795, 525, 1680, 1590);
+    SSPanel5 = makeLabel(Frame2, "SSPanel5", QStringLiteral("Highest total"), 45, 285,
+                         kRangeLabelWidth, kRangeLabelHeight);
+    Text1 = makeBox(Frame2, "Text1", 405, 555);
+
+    Frame3 = makeFrame(this, "Frame3", QStringLiteral("Multiplication"), 795, 2130, 1680, 1710);
+    SSPanel3 = makeLabel(Frame3, "SSPanel3", QStringLiteral("Highest total"), 45, 225,
+                         kRangeLabelWidth, kRangeLabelHeight);
+    Text2 = makeBox(Frame3, "Text2", 420, 465);
+    SSPanel4 = makeLabel(Frame3, "SSPanel4", QStringLiteral("Highest multiiplier"), 45, 915,
+                         kRangeLabelWidth, kRangeLabelHeight);
+    Text3 = makeBox(Frame3, "Text3", 420, 1170);
+
+    Frame4 = makeFrame(this, "Frame4", QStringLiteral("Division"), 795, 3855, 1680, 1200);
+    SSPanel10 = makeLabel(Frame4, "SSPanel10", QStringLiteral("Highest divsor"), 45, 285,
+                          kRangeLabelWidth, kRangeLabelHeight);
+    Text5 = makeBox(Frame4, "Text5", 420, 555);
+
+    Frame7 = makeFrame(this, "Frame7", QStringLiteral("Subtraction"), 795, 5070, 1680, 1200);
+    SSPanel13 = makeLabel(Frame7, "SSPanel13", QStringLiteral("Highest subtractor"), 45, 285,
+                          kRangeLabelWidth, kRangeLabelHeight);
+    Text7 = makeBox(Frame7, "Text7", 420, 555);
+}
+
+void LIMITSFORM::buildModeFrames() {
+    Frame1 = makeFrame(this, "Frame1", QStringLiteral("Addition"), 2550, 525, 2550, 1590);
+    options_ = new QButtonGroup(this);
+    const char* optionPanels[] = {"SSPanel6", "SSPanel7", "SSPanel8"};
+    const QString optionTexts[] = {QStringLiteral("Add same number"),
+                                   QStringLiteral("Add same number plus 1"),
+                                   QStringLiteral("Add specific number")};
+    Panel3D** optionLabels[] = {&SSPanel6, &SSPanel7, &SSPanel8};
+    for (int i = 0; i < 3; ++i) {
+        const int top = 270 + 300 * i;
+        Option1[i] =
+            makeSwitch<QRadioButton>(Frame1, QStringLiteral("Option1_%1").arg(i), 90, top + 15);
+        options_->addButton(Option1[i], i);
+        *optionLabels[i] = makeLabel(Frame1, optionPanels[i], optionTexts[i], 375, top,
+                                     kModeLabelWidth, kModeLabelHeight);
+        connect(Option1[i], &QRadioButton::toggled, this, &LIMITSFORM::optionClicked);
+    }
+    Text9 = makeBox(Frame1, "Text9", 945, 1140);
+
+    Frame5 = makeFrame(this, "Frame5", QStringLiteral("Multiplication"), 2565, 2130, 2550, 1710);
+    Check1 = makeSwitch<QCheckBox>(Frame5, QStringLiteral("Check1"), 90, 405);
+    SSPanel14 = makeLabel(Frame5, "SSPanel14", QStringLiteral("Specific multiplier"), 375, 390,
+                          kModeLabelWidth, kModeLabelHeight);
+    Text4 = makeBox(Frame5, "Text4", 930, 780);
+
+    Frame6 = makeFrame(this, "Frame6", QStringLiteral("Division"), 2580, 3855, 2550, 1200);
+    Check2 = makeSwitch<QCheckBox>(Frame6, QStringLiteral("Check2"), 90, 300);
+    SSPanel11 = makeLabel(Frame6, "SSPanel11", QStringLiteral("Specific divisor"), 375, 285,
+                          kModeLabelWidth, kModeLabelHeight);
+    Text6 = makeBox(Frame6, "Text6", 930, 645);
+
+    Frame8 = makeFrame(this, "Frame8", QStringLiteral("Subtraction"), 2565, 5070, 2550, 1200);
+    Check3 = makeSwitch<QCheckBox>(Frame8, QStringLiteral("Check3"), 90, 300);
+    SSPanel16 = makeLabel(Frame8, "SSPanel16", QStringLiteral("Specific subtractor"), 375, 285,
+                          kModeLabelWidth, kModeLabelHeight);
+    Text8 = makeBox(Frame8, "Text8", 930, 630);
+
+    // A specific mode follows its box at every click, not only at OK.
+    const auto follow = [this](QCheckBox* check, LimitTextBox* box, bool ProgramState::*mode) {
+        connect(check, &QCheckBox::toggled, this, [this, box, mode](bool checked) {
+            box->setEnabled(checked);
+            ctx_.state.*mode = checked;
+        });
+    };
+    follow(Check1, Text4, &ProgramState::MulSpecificOn);
+    follow(Check2, Text6, &ProgramState::DivSpecificOn);
+    follow(Check3, Text8, &ProgramState::SubSpecificOn);
+}
+
+std::array<LimitTextBox*, limits::kBoxCount> LIMITSFORM::boxes() const {
+    return {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9};
+}
+
+void LIMITSFORM::load() {
+    twips::placeWindow(*this, kWidth, kHeight, 2, 3);
+    const auto all = boxes();
+    for (size_t i = 0; i < all.size(); ++i)
+        all[i]->setText(basic::numberText(ctx_.state.*limits::limitBoxes()[i].variable));
+    // The boxes show every value, but the mode boxes open disabled and the
+    // switches cleared whatever the modes hold: a mode stays as it is until
+    // its switch is used.
+    for (LimitTextBox* box : {Text4, Text6, Text8, Text9})
+        box->setEnabled(false);
+    clearAdditionOptions();
+    for (QCheckBox* check : {Check1, Check2, Check3}) {
+        const QSignalBlocker quiet(check);
+        check->setChecked(false);
+    }
+}
+
+void LIMITSFORM::clearAdditionOptions() {
+    // An exclusive group keeps one option selected; let go of it for a moment.
+    options_->setExclusive(false);
+    for (QRadioButton* option : Option1)
+        option->setChecked(false);
+    options_->setExclusive(true);
+}
+
+void LIMITSFORM::optionClicked() {
+    // Choosing another option later leaves the box enabled.
+    if (Option1[2]->isChecked())
+        Text9->setEnabled(true);
+}
+
+limits::AdditionChoice LIMITSFORM::additionChoice() const {
+    if (Option1[0]->isChecked())
+        return limits::AdditionChoice::SameNumber;
+    if (Option1[1]->isChecked())
+        return limits::AdditionChoice::SamePlusOne;
+    if (Option1[2]->isChecked())
+        return limits::AdditionChoice::SpecificNumber;
+    return limits::AdditionChoice::None;
+}
+
+void LIMITSFORM::okClicked() {
+    const auto all = boxes();
+    std::array<QString, limits::kBoxCount> texts;
+    for (size_t i = 0; i < all.size(); ++i)
+        texts[i] = all[i]->text();
+    if (const auto faulty = limits::storeBoxTexts(ctx_.state, texts)) {
+        ctx_.prompts.messageBox(limits::limitBoxes()[*faulty].message, msgbox::kOkOnly, kOops);
+        LimitTextBox* box = all[*faulty];
+        box->clear();
+        if (box->isEnabled())
+            box->setFocus();
+        return;
+    }
+    // The addition modes stay on from earlier visits, so judge the limits with
+    // the modes as they will be once this OK has switched its own on.
+    ProgramState after = ctx_.state;
+    limits::switchOnAdditionMode(after, additionChoice());
+    if (const auto reason = limits::noCardReason(after)) {
+        ctx_.prompts.messageBox(*reason, msgbox::kOkOnly, kOops);
+        return;
+    }
+    limits::switchOnAdditionMode(ctx_.state, additionChoice());
+    ctx_.windows.unload(Id);
+    ctx_.windows.show(WindowId::MENUFORM);
+}
+
+void LIMITSFORM::closeEvent(QCloseEvent* event) {
+    // OK is the only way out: a close from the window system would leave the
+    // program with no window to go on from.
+    if (event->spontaneous())
+        event->ignore();
+    else
+        QWidget::closeEvent(event);
+}
