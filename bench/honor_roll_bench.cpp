@@ -1,13 +1,15 @@
 // How long the honor roll takes to load and to save when it has grown to
-// 10,000 entries: the file read into entries, and the entries written back
-// whole (as the results window's Continue does).
+// 10,000 entries: the file read into entries, the entries written back whole
+// (as the results window's Continue does), and the results window's load,
+// which reads the file into its list.
 #include "records/honor_roll.h"
+#include "records/results_window.h"
+#include "tests/support/test_program.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -25,10 +27,11 @@ double median(std::vector<double> values) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    if (!dir.isValid() || !QDir::setCurrent(dir.path()))
-        return 1;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    TestProgram program;  // its own empty current directory
 
     QStringList entries;
     for (int i = 0; i < kEntries; ++i)
@@ -36,6 +39,7 @@ int main(int argc, char* argv[]) {
 
     std::vector<double> saveMs;
     std::vector<double> loadMs;
+    std::vector<double> windowMs;
     for (int run = 0; run < kRuns; ++run) {
         QString error;
         QElapsedTimer timer;
@@ -53,10 +57,22 @@ int main(int argc, char* argv[]) {
             std::fprintf(stderr, "the honor roll did not read back whole\n");
             return 1;
         }
+
+        timer.restart();
+        auto& window = program.ctx->windows.get<NUMREG7>();
+        window.grab();  // the list painted once
+        windowMs.push_back(timer.nsecsElapsed() / 1e6);
+        if (window.honorRoll().size() != kEntries) {
+            std::fprintf(stderr, "the results window does not list every entry\n");
+            return 1;
+        }
+        program.ctx->windows.unload(WindowId::NUMREG7);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     std::printf("%d honor roll entries (%lld bytes), median of %d runs:\n", kEntries,
                 static_cast<long long>(QFile(honorroll::kFileName).size()), kRuns);
     std::printf("  save HROLL.DAT:  %8.2f ms\n", median(saveMs));
     std::printf("  load HROLL.DAT:  %8.2f ms\n", median(loadMs));
+    std::printf("  results window load, list filled and painted: %8.2f ms\n", median(windowMs));
     return 0;
 }

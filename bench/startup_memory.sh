@@ -53,10 +53,10 @@ rss_mb() { awk '/^VmRSS/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
 times=()
 for i in $(seq "$starts"); do
     t0=$(date +%s%N)
-    "$ROOT/build/numerola" >/dev/null 2>&1 &
+    "$ROOT/build/numerola" >/dev/null 2>"$work/stderr" &
     app=$!
     pids+=($app)
-    splash=$(window '^Numerola$')
+    splash=$(window '^Numerola$') || { cat "$work/stderr" >&2; exit 1; }
     t1=$(date +%s%N)
     times+=($(((t1 - t0) / 1000000)))
     if [ "$i" -lt "$starts" ]; then

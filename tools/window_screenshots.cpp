@@ -7,6 +7,7 @@
 #include "records/result_record.h"
 #include "records/student_results_window.h"
 #include "shell/program.h"
+#include "testing/clock_text.h"
 #include "tools/quiet_program.h"
 
 #include <QApplication>
@@ -113,14 +114,14 @@ int main(int argc, char* argv[]) {
     shoot(WindowId::Form5, "test_editor.png");
     shoot(WindowId::NUMREG7, "results.png", [](QWidget* window) {
         caption(window, "Label18", QStringLiteral("Anna"));
-        caption(window, "Label1", QStringLiteral(" 95 % Correct"));
-        caption(window, "Label2", QStringLiteral(" 5 % Incorrect"));
+        caption(window, "Label1", QStringLiteral(" 95% CORRECT"));
+        caption(window, "Label2", QStringLiteral(" 5% INCORRECT"));
         const char* counts[] = {"Label8", "Label9", "Label10", "Label11", "Label12"};
         const char* values[] = {" 20", " 19", " 1", " 20", " 0"};
         for (int i = 0; i < 5; ++i)
             caption(window, counts[i], QString::fromLatin1(values[i]));
-        caption(window, "Label15", QStringLiteral("No time limit"));
-        caption(window, "Label17", QStringLiteral(" 2 min 31 sec"));
+        caption(window, "Label15", testclock::testTimeText(QStringLiteral("00:05:00")));
+        caption(window, "Label17", testclock::finishTimeText(2, 31));
         for (const char* shown : {"Label13", "Image1", "Check1"})
             if (auto* w = window->findChild<QWidget*>(QLatin1String(shown)))
                 w->show();
