@@ -9,8 +9,7 @@
 #include <QApplication>
 #include <QIcon>
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Numerola"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/numerola.png")));

@@ -5,8 +5,7 @@
 
 namespace basic {
 
-QString numberText(double value)
-{
+QString numberText(double value) {
     QString digits;
     const double magnitude = std::fabs(value);
     if (magnitude == std::floor(magnitude) && magnitude < 1e15) {
@@ -19,8 +18,7 @@ QString numberText(double value)
     return (value < 0 ? QLatin1Char('-') : QLatin1Char(' ')) + digits;
 }
 
-double numberValue(const QString& text)
-{
+double numberValue(const QString& text) {
     QString s;
     s.reserve(text.size());
     for (QChar c : text) {
@@ -29,7 +27,9 @@ double numberValue(const QString& text)
             s.append(c);
     }
     qsizetype i = 0;
-    const auto digitAt = [&](qsizetype k) { return k < s.size() && s[k].isDigit() && s[k].unicode() < 128; };
+    const auto digitAt = [&](qsizetype k) {
+        return k < s.size() && s[k].isDigit() && s[k].unicode() < 128;
+    };
     QString number;
     if (i < s.size() && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-')))
         number.append(s[i++]);
@@ -67,18 +67,15 @@ double numberValue(const QString& text)
                                                : std::numeric_limits<double>::infinity();
 }
 
-double roundHalfEven(double value)
-{
+double roundHalfEven(double value) {
     return std::nearbyint(value);  // the default rounding mode is to nearest, ties to even
 }
 
-double roundHalfAwayFromZero(double value)
-{
+double roundHalfAwayFromZero(double value) {
     return std::round(value);
 }
 
-std::optional<std::int16_t> toInteger(double value)
-{
+std::optional<std::int16_t> toInteger(double value) {
     if (!std::isfinite(value))
         return std::nullopt;
     const double rounded = roundHalfEven(value);

@@ -28,8 +28,7 @@ class SystemRandom : public RandomSource {
 public:
     explicit SystemRandom(const Clock& clock) : clock_(clock) { reseedFromClock(); }
     double next() override { return std::generate_canonical<double, 53>(engine_); }
-    void reseedFromClock() override
-    {
+    void reseedFromClock() override {
         engine_.seed(static_cast<std::mt19937::result_type>(clock_.now().toMSecsSinceEpoch() ^
                                                             std::random_device{}()));
     }
@@ -40,7 +39,6 @@ private:
 };
 
 // A random number from 1 to n: the whole part of (r * n) plus 1.
-inline int randomFrom1To(RandomSource& random, int n)
-{
+inline int randomFrom1To(RandomSource& random, int n) {
     return static_cast<int>(random.next() * n) + 1;
 }

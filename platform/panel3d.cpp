@@ -13,26 +13,23 @@ namespace {
 class PanelAccessible : public QAccessibleWidget {
 public:
     explicit PanelAccessible(Panel3D* panel)
-        : QAccessibleWidget(panel, panel->isButton() ? QAccessible::Button : QAccessible::StaticText)
-    {
+        : QAccessibleWidget(panel,
+                            panel->isButton() ? QAccessible::Button : QAccessible::StaticText) {
         if (panel->isButton())
             addControllingSignal(QStringLiteral("clicked()"));
     }
 
-    QString text(QAccessible::Text t) const override
-    {
+    QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name)
             return panel()->caption();
         return QAccessibleWidget::text(t);
     }
 
-    QStringList actionNames() const override
-    {
+    QStringList actionNames() const override {
         return panel()->isButton() ? QStringList{pressAction()} : QStringList{};
     }
 
-    void doAction(const QString& name) override
-    {
+    void doAction(const QString& name) override {
         if (name == pressAction() && panel()->isButton())
             panel()->click();
     }
@@ -41,8 +38,7 @@ private:
     Panel3D* panel() const { return static_cast<Panel3D*>(widget()); }
 };
 
-QAccessibleInterface* panelAccessibleFactory(const QString& className, QObject* object)
-{
+QAccessibleInterface* panelAccessibleFactory(const QString& className, QObject* object) {
     if (className == QLatin1String("Panel3D") && object && object->isWidgetType())
         return new PanelAccessible(static_cast<Panel3D*>(object));
     return nullptr;
@@ -51,8 +47,7 @@ QAccessibleInterface* panelAccessibleFactory(const QString& className, QObject* 
 }  // namespace
 
 Panel3D::Panel3D(QWidget* parent, const QString& caption, Role role)
-    : QWidget(parent), caption_(caption), role_(role), backColor_(style::kGrey)
-{
+    : QWidget(parent), caption_(caption), role_(role), backColor_(style::kGrey) {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(panelAccessibleFactory);
         return true;
@@ -66,8 +61,7 @@ Panel3D::Panel3D(QWidget* parent, const QString& caption, Role role)
     }
 }
 
-void Panel3D::setCaption(const QString& caption)
-{
+void Panel3D::setCaption(const QString& caption) {
     if (caption == caption_)
         return;
     caption_ = caption;
@@ -75,31 +69,26 @@ void Panel3D::setCaption(const QString& caption)
     update();
 }
 
-void Panel3D::setTextColor(const QColor& color)
-{
+void Panel3D::setTextColor(const QColor& color) {
     textColor_ = color;
     update();
 }
 
-void Panel3D::setBackColor(const QColor& color)
-{
+void Panel3D::setBackColor(const QColor& color) {
     backColor_ = color;
     update();
 }
 
-void Panel3D::click()
-{
+void Panel3D::click() {
     if (isEnabled())
         emit clicked();
 }
 
-QSize Panel3D::sizeHint() const
-{
+QSize Panel3D::sizeHint() const {
     return fontMetrics().size(Qt::TextShowMnemonic, caption_) + QSize(16, 8);
 }
 
-void Panel3D::paintEvent(QPaintEvent*)
-{
+void Panel3D::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect r = rect();
     p.fillRect(r, backColor_);
@@ -126,8 +115,7 @@ void Panel3D::paintEvent(QPaintEvent*)
     }
 }
 
-void Panel3D::mousePressEvent(QMouseEvent* event)
-{
+void Panel3D::mousePressEvent(QMouseEvent* event) {
     if (isButton() && event->button() == Qt::LeftButton) {
         pressed_ = true;
         update();
@@ -135,8 +123,7 @@ void Panel3D::mousePressEvent(QMouseEvent* event)
     QWidget::mousePressEvent(event);
 }
 
-void Panel3D::mouseReleaseEvent(QMouseEvent* event)
-{
+void Panel3D::mouseReleaseEvent(QMouseEvent* event) {
     if (isButton() && event->button() == Qt::LeftButton && pressed_) {
         pressed_ = false;
         update();
@@ -147,8 +134,7 @@ void Panel3D::mouseReleaseEvent(QMouseEvent* event)
     QWidget::mouseReleaseEvent(event);
 }
 
-void Panel3D::keyPressEvent(QKeyEvent* event)
-{
+void Panel3D::keyPressEvent(QKeyEvent* event) {
     if (isButton() && (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
                        event->key() == Qt::Key_Enter)) {
         click();

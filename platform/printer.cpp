@@ -6,8 +6,7 @@
 
 namespace {
 
-bool paintPage(QPrinter& printer, const QImage& image, QString* error)
-{
+bool paintPage(QPrinter& printer, const QImage& image, QString* error) {
     QPainter painter;
     if (!painter.begin(&printer)) {
         if (error)
@@ -25,12 +24,12 @@ bool paintPage(QPrinter& printer, const QImage& image, QString* error)
 
 }  // namespace
 
-bool DefaultPrinter::printImage(const QImage& image, const QString& documentName, QString* error)
-{
+bool DefaultPrinter::printImage(const QImage& image, const QString& documentName, QString* error) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
         if (error)
-            *error = QStringLiteral("No printer is set up on this computer, so nothing was printed.");
+            *error =
+                QStringLiteral("No printer is set up on this computer, so nothing was printed.");
         return false;
     }
     QPrinter printer(info, QPrinter::HighResolution);
@@ -38,8 +37,7 @@ bool DefaultPrinter::printImage(const QImage& image, const QString& documentName
     return paintPage(printer, image, error);
 }
 
-bool PdfFilePrinter::printImage(const QImage& image, const QString& documentName, QString* error)
-{
+bool PdfFilePrinter::printImage(const QImage& image, const QString& documentName, QString* error) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path_);

@@ -3,8 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-void ProcessExit::endNow()
-{
+void ProcessExit::endNow() {
     std::fflush(nullptr);
     // Stack objects below a waiting loop or a modal prompt are never unwound:
     // leave without running any destructors.

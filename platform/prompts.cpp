@@ -4,24 +4,20 @@
 
 #include <QStringList>
 
-int Prompts::messageBox(const QString& text, int buttons, const QString& caption)
-{
+int Prompts::messageBox(const QString& text, int buttons, const QString& caption) {
     return showMessage({text, buttons, caption.isEmpty() ? style::kProgramTitle : caption});
 }
 
-QString Prompts::inputBox(const QString& prompt, const QString& title, const QString& preset)
-{
+QString Prompts::inputBox(const QString& prompt, const QString& title, const QString& preset) {
     return showInput({prompt, title.isEmpty() ? style::kProgramTitle : title, preset});
 }
 
 std::optional<QString> Prompts::openFile(const QString& title, const QString& filter,
-                                         const QString& presetName)
-{
+                                         const QString& presetName) {
     return showOpenFile({title, filter, presetName});
 }
 
-QStringList dialogNameFilters(const QString& filter)
-{
+QStringList dialogNameFilters(const QString& filter) {
     const QStringList parts = filter.split(QLatin1Char('|'));
     if (parts.size() < 2)
         return {filter};

@@ -22,10 +22,11 @@ struct MemoryFile {
     sf_count_t position = 0;
 };
 
-sf_count_t memLength(void* user) { return static_cast<MemoryFile*>(user)->data.size(); }
+sf_count_t memLength(void* user) {
+    return static_cast<MemoryFile*>(user)->data.size();
+}
 
-sf_count_t memSeek(sf_count_t offset, int whence, void* user)
-{
+sf_count_t memSeek(sf_count_t offset, int whence, void* user) {
     auto* f = static_cast<MemoryFile*>(user);
     sf_count_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? f->position : f->data.size();
     const sf_count_t target = base + offset;
@@ -35,8 +36,7 @@ sf_count_t memSeek(sf_count_t offset, int whence, void* user)
     return f->position;
 }
 
-sf_count_t memRead(void* ptr, sf_count_t count, void* user)
-{
+sf_count_t memRead(void* ptr, sf_count_t count, void* user) {
     auto* f = static_cast<MemoryFile*>(user);
     const sf_count_t n = std::min<sf_count_t>(count, f->data.size() - f->position);
     if (n <= 0)
@@ -46,13 +46,16 @@ sf_count_t memRead(void* ptr, sf_count_t count, void* user)
     return n;
 }
 
-sf_count_t memWrite(const void*, sf_count_t, void*) { return 0; }
-sf_count_t memTell(void* user) { return static_cast<MemoryFile*>(user)->position; }
+sf_count_t memWrite(const void*, sf_count_t, void*) {
+    return 0;
+}
+sf_count_t memTell(void* user) {
+    return static_cast<MemoryFile*>(user)->position;
+}
 
 }  // namespace
 
-QString PulseSoundPlayer::resolve(const QByteArray& name)
-{
+QString PulseSoundPlayer::resolve(const QByteArray& name) {
     if (name.isEmpty())
         return {};
     const QString path = QFile::decodeName(name);
@@ -71,8 +74,7 @@ QString PulseSoundPlayer::resolve(const QByteArray& name)
     return {};
 }
 
-void PulseSoundPlayer::play(const QByteArray& name)
-{
+void PulseSoundPlayer::play(const QByteArray& name) {
     const QString path = resolve(name);
     if (path.isEmpty())
         return;
@@ -87,7 +89,8 @@ void PulseSoundPlayer::play(const QByteArray& name)
     SNDFILE* sound = sf_open_virtual(&io, SFM_READ, &info, &memory);
     if (!sound)
         return;
-    if (info.channels < 1 || info.channels > static_cast<int>(PA_CHANNELS_MAX) || info.samplerate <= 0) {
+    if (info.channels < 1 || info.channels > static_cast<int>(PA_CHANNELS_MAX) ||
+        info.samplerate <= 0) {
         sf_close(sound);
         return;
     }
@@ -114,13 +117,11 @@ void PulseSoundPlayer::play(const QByteArray& name)
     pa_simple_free(stream);
 }
 
-void PulseSoundPlayer::beep()
-{
+void PulseSoundPlayer::beep() {
     QApplication::beep();
 }
 
-void PulseSoundPlayer::warnOnce(const QString& message)
-{
+void PulseSoundPlayer::warnOnce(const QString& message) {
     if (warned_)
         return;
     warned_ = true;

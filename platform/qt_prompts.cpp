@@ -10,8 +10,7 @@ namespace {
 
 // Messages break their lines with a carriage return alone, or with CR LF or
 // LF CR; a Qt label breaks only on a line feed.
-QString displayText(QString text)
-{
+QString displayText(QString text) {
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1String("\n\r"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -20,49 +19,47 @@ QString displayText(QString text)
 
 }  // namespace
 
-int QtPrompts::showMessage(const MessageRequest& request)
-{
+int QtPrompts::showMessage(const MessageRequest& request) {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(request.caption);
     box.setText(displayText(request.text));
     switch (request.buttons) {
-    case msgbox::kYesNo:
-        box.setIcon(QMessageBox::NoIcon);
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        break;
-    case msgbox::kYesNoQuestion:
-        box.setIcon(QMessageBox::Question);
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        break;
-    case msgbox::kOkExclamation:
-        box.setIcon(QMessageBox::Warning);
-        box.setStandardButtons(QMessageBox::Ok);
-        break;
-    case msgbox::kOkCancelExclamation:
-        box.setIcon(QMessageBox::Warning);
-        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-        break;
-    default:
-        box.setIcon(QMessageBox::NoIcon);
-        box.setStandardButtons(QMessageBox::Ok);
-        break;
+        case msgbox::kYesNo:
+            box.setIcon(QMessageBox::NoIcon);
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            break;
+        case msgbox::kYesNoQuestion:
+            box.setIcon(QMessageBox::Question);
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            break;
+        case msgbox::kOkExclamation:
+            box.setIcon(QMessageBox::Warning);
+            box.setStandardButtons(QMessageBox::Ok);
+            break;
+        case msgbox::kOkCancelExclamation:
+            box.setIcon(QMessageBox::Warning);
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            break;
+        default:
+            box.setIcon(QMessageBox::NoIcon);
+            box.setStandardButtons(QMessageBox::Ok);
+            break;
     }
     switch (box.exec()) {
-    case QMessageBox::Yes:
-        return msgbox::kYes;
-    case QMessageBox::No:
-        return msgbox::kNo;
-    case QMessageBox::Cancel:
-        return msgbox::kCancel;
-    default:
-        return request.buttons == msgbox::kYesNoQuestion || request.buttons == msgbox::kYesNo
-                   ? msgbox::kNo
-                   : msgbox::kOk;
+        case QMessageBox::Yes:
+            return msgbox::kYes;
+        case QMessageBox::No:
+            return msgbox::kNo;
+        case QMessageBox::Cancel:
+            return msgbox::kCancel;
+        default:
+            return request.buttons == msgbox::kYesNoQuestion || request.buttons == msgbox::kYesNo
+                       ? msgbox::kNo
+                       : msgbox::kOk;
     }
 }
 
-QString QtPrompts::showInput(const InputRequest& request)
-{
+QString QtPrompts::showInput(const InputRequest& request) {
     QInputDialog dialog(QApplication::activeWindow());
     dialog.setWindowTitle(request.title);
     dialog.setLabelText(request.prompt);
@@ -70,8 +67,7 @@ QString QtPrompts::showInput(const InputRequest& request)
     return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
-std::optional<QString> QtPrompts::showOpenFile(const OpenFileRequest& request)
-{
+std::optional<QString> QtPrompts::showOpenFile(const OpenFileRequest& request) {
     // The dialog opens in the current directory and never changes it: the
     // program's own files are always found there by their bare names.
     QFileDialog dialog(QApplication::activeWindow(), request.title, QDir::currentPath());

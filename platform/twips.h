@@ -32,8 +32,7 @@ int screenHeight();
 // The placement rule: (screen - window) div divisor, where div drops the
 // fraction toward zero, so a window larger than the screen gets a small
 // negative offset (-101 div 2 is -50).
-constexpr int centredOffset(int screen, int window, int divisor)
-{
+constexpr int centredOffset(int screen, int window, int divisor) {
     return (screen - window) / divisor;
 }
 

@@ -21,9 +21,9 @@ QColor fromBgr(unsigned bgr);
 QFont font(const QString& family, double pointSize, bool bold = false, bool underline = false);
 
 enum class Border {
-    FixedDialog,    // no title bar, no control box
-    Sizable,        // title bar without control box, resizable
-    FixedSingle,    // title bar with a close and a minimise box
+    FixedDialog,  // no title bar, no control box
+    Sizable,      // title bar without control box, resizable
+    FixedSingle,  // title bar with a close and a minimise box
 };
 
 // Gives a top-level window its border, its grey background and whether it

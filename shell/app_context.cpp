@@ -3,15 +3,13 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 
-bool AppContext::yield()
-{
+bool AppContext::yield() {
     if (!ending_)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return !ending_;
 }
 
-void AppContext::endProgram()
-{
+void AppContext::endProgram() {
     ending_ = true;
     exit_.endNow();
 }

@@ -14,9 +14,12 @@ class AppContext {
 public:
     AppContext(Prompts& prompts, SoundPlayer& sound, Clock& clock, RandomSource& random,
                Printer& printer, ProgramExit& exit)
-        : prompts(prompts), sound(sound), clock(clock), random(random), printer(printer), exit_(exit)
-    {
-    }
+        : prompts(prompts),
+          sound(sound),
+          clock(clock),
+          random(random),
+          printer(printer),
+          exit_(exit) {}
     AppContext(const AppContext&) = delete;
     AppContext& operator=(const AppContext&) = delete;
 

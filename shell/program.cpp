@@ -19,8 +19,7 @@
 #include "testing/test_type_chooser.h"
 #include "testing/testing_menu.h"
 
-void installProgramWindows(AppContext& ctx)
-{
+void installProgramWindows(AppContext& ctx) {
     ctx.windows.setFactory(WindowId::Form3, [&ctx] { return new Form3(ctx); });
     ctx.windows.setFactory(WindowId::MENUFORM, [&ctx] { return new MENUFORM(ctx); });
     installHelpWindow(ctx);
@@ -40,7 +39,6 @@ void installProgramWindows(AppContext& ctx)
     ctx.windows.setFactory(WindowId::Form5, [&ctx] { return new Form5(ctx); });
 }
 
-void startProgram(AppContext& ctx)
-{
+void startProgram(AppContext& ctx) {
     ctx.windows.show(WindowId::Form3);
 }

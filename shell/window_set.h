@@ -56,13 +56,11 @@ public:
 
     // Typed access for windows that declare `static constexpr WindowId Id`.
     template <class W>
-    W& get()
-    {
+    W& get() {
         return *static_cast<W*>(load(W::Id));
     }
     template <class W>
-    W* existing() const
-    {
+    W* existing() const {
         return static_cast<W*>(find(W::Id));
     }
 

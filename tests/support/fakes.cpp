@@ -1,58 +1,51 @@
 #include "tests/support/fakes.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 namespace {
 
-const char* kindName(PromptRecord::Kind kind)
-{
+const char* kindName(PromptRecord::Kind kind) {
     switch (kind) {
-    case PromptRecord::Kind::Message:
-        return "message box";
-    case PromptRecord::Kind::Input:
-        return "input box";
-    case PromptRecord::Kind::OpenFile:
-        return "open-file dialog";
+        case PromptRecord::Kind::Message:
+            return "message box";
+        case PromptRecord::Kind::Input:
+            return "input box";
+        case PromptRecord::Kind::OpenFile:
+            return "open-file dialog";
     }
     return "?";
 }
 
 }  // namespace
 
-ScriptedPrompts& ScriptedPrompts::expectMessage(int answer)
-{
+ScriptedPrompts& ScriptedPrompts::expectMessage(int answer) {
     expected_.push_back({PromptRecord::Kind::Message, answer, {}, {}, {}});
     return *this;
 }
 
-ScriptedPrompts& ScriptedPrompts::expectInput(const QString& answer)
-{
+ScriptedPrompts& ScriptedPrompts::expectInput(const QString& answer) {
     expected_.push_back({PromptRecord::Kind::Input, 0, answer, {}, {}});
     return *this;
 }
 
-ScriptedPrompts& ScriptedPrompts::expectOpenFile(std::optional<QString> path)
-{
+ScriptedPrompts& ScriptedPrompts::expectOpenFile(std::optional<QString> path) {
     expected_.push_back({PromptRecord::Kind::OpenFile, 0, {}, std::move(path), {}});
     return *this;
 }
 
-ScriptedPrompts& ScriptedPrompts::whileOpen(std::function<void()> during)
-{
+ScriptedPrompts& ScriptedPrompts::whileOpen(std::function<void()> during) {
     if (!expected_.empty())
         expected_.back().during = std::move(during);
     return *this;
 }
 
-bool ScriptedPrompts::take(PromptRecord record, Expected& out)
-{
+bool ScriptedPrompts::take(PromptRecord record, Expected& out) {
     shown_.push_back(record);
     if (expected_.empty()) {
         ADD_FAILURE() << "unexpected " << kindName(record.kind) << ": \""
-                      << record.text.toStdString() << "\" (" << record.caption.toStdString()
-                      << ")";
+                      << record.text.toStdString() << "\" (" << record.caption.toStdString() << ")";
         return false;
     }
     out = std::move(expected_.front());
@@ -67,34 +60,35 @@ bool ScriptedPrompts::take(PromptRecord record, Expected& out)
     return true;
 }
 
-int ScriptedPrompts::showMessage(const MessageRequest& request)
-{
+int ScriptedPrompts::showMessage(const MessageRequest& request) {
     Expected e;
-    if (!take({PromptRecord::Kind::Message, request.text, request.caption, request.buttons, {}, {}}, e))
+    if (!take({PromptRecord::Kind::Message, request.text, request.caption, request.buttons, {}, {}},
+              e))
         return request.buttons == msgbox::kYesNoQuestion ? msgbox::kNo : msgbox::kCancel;
     return e.message;
 }
 
-QString ScriptedPrompts::showInput(const InputRequest& request)
-{
+QString ScriptedPrompts::showInput(const InputRequest& request) {
     Expected e;
     if (!take({PromptRecord::Kind::Input, request.prompt, request.title, 0, request.preset, {}}, e))
         return {};
     return e.input;
 }
 
-std::optional<QString> ScriptedPrompts::showOpenFile(const OpenFileRequest& request)
-{
+std::optional<QString> ScriptedPrompts::showOpenFile(const OpenFileRequest& request) {
     Expected e;
-    if (!take({PromptRecord::Kind::OpenFile, request.title, {}, 0, request.presetName,
+    if (!take({PromptRecord::Kind::OpenFile,
+               request.title,
+               {},
+               0,
+               request.presetName,
                request.filter},
               e))
         return std::nullopt;
     return e.path;
 }
 
-void FakeExit::endNow()
-{
+void FakeExit::endNow() {
     ++ended;
     for (QWidget* w : QApplication::topLevelWidgets())
         w->hide();

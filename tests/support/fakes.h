@@ -41,8 +41,7 @@ public:
 
     const std::vector<PromptRecord>& shown() const { return shown_; }
     size_t pending() const { return expected_.size(); }
-    void clear()
-    {
+    void clear() {
         shown_.clear();
         expected_.clear();
     }
@@ -68,8 +67,7 @@ private:
 
 class FakeSoundPlayer : public SoundPlayer {
 public:
-    void play(const QByteArray& name) override
-    {
+    void play(const QByteArray& name) override {
         played.push_back(name);
         if (onPlay)
             onPlay(name);
@@ -90,8 +88,7 @@ public:
 // Gives the values of `values` in turn, then `fallback` for ever; counts reseeds.
 class ScriptedRandom : public RandomSource {
 public:
-    double next() override
-    {
+    double next() override {
         if (!values.empty()) {
             const double v = values.front();
             values.pop_front();
@@ -109,11 +106,11 @@ public:
 
 class FakePrinter : public Printer {
 public:
-    bool printImage(const QImage& image, const QString&, QString* error) override
-    {
+    bool printImage(const QImage& image, const QString&, QString* error) override {
         images.push_back(image);
         if (!works && error)
-            *error = QStringLiteral("No printer is set up on this computer, so nothing was printed.");
+            *error =
+                QStringLiteral("No printer is set up on this computer, so nothing was printed.");
         return works;
     }
     std::vector<QImage> images;

@@ -6,83 +6,71 @@
 #include <QFile>
 #include <QTimer>
 
-TestProgram::TestProgram() : previousDir_(QDir::currentPath())
-{
+TestProgram::TestProgram() : previousDir_(QDir::currentPath()) {
     ctx = std::make_unique<AppContext>(prompts, sound, clock, random, printer, exit);
     QDir::setCurrent(dir_.path());
     installProgramWindows(*ctx);
 }
 
-TestProgram::~TestProgram()
-{
+TestProgram::~TestProgram() {
     ctx.reset();
     QDir::setCurrent(previousDir_);
     EXPECT_EQ(prompts.pending(), 0u) << "prompts were expected but never shown";
 }
 
-void TestProgram::writeFile(const QString& name, const QByteArray& bytes) const
-{
+void TestProgram::writeFile(const QString& name, const QByteArray& bytes) const {
     QFile f(dir_.filePath(name));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
 }
 
-QByteArray TestProgram::readFile(const QString& name) const
-{
+QByteArray TestProgram::readFile(const QString& name) const {
     QFile f(dir_.filePath(name));
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return f.readAll();
 }
 
-void clickOn(QWidget* widget)
-{
+void clickOn(QWidget* widget) {
     if (!widget)
         return;
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
 }
 
 UiScript::UiScript(AppContext& ctx, int timeoutMs)
-    : ctx_(ctx), timer_(new QTimer), timeoutMs_(timeoutMs)
-{
+    : ctx_(ctx), timer_(new QTimer), timeoutMs_(timeoutMs) {
     timer_->setInterval(1);
     timer_->setTimerType(Qt::PreciseTimer);
     QObject::connect(timer_, &QTimer::timeout, [this] { poll(); });
 }
 
-UiScript::~UiScript()
-{
+UiScript::~UiScript() {
     delete timer_;
     EXPECT_TRUE(finished()) << "the script stopped at step " << next_ + 1 << " of "
                             << steps_.size();
 }
 
-UiScript& UiScript::then(std::function<void()> step)
-{
+UiScript& UiScript::then(std::function<void()> step) {
     steps_.push_back({[] { return true; }, std::move(step)});
     return *this;
 }
 
-UiScript& UiScript::when(std::function<bool()> condition, std::function<void()> step)
-{
+UiScript& UiScript::when(std::function<bool()> condition, std::function<void()> step) {
     steps_.push_back({std::move(condition), std::move(step)});
     return *this;
 }
 
-void UiScript::start()
-{
+void UiScript::start() {
     elapsed_.start();
     timer_->start();
 }
 
-void UiScript::runToEnd()
-{
+void UiScript::runToEnd() {
     while (!finished() && !ctx_.ending())
         ctx_.yield();
 }
 
-void UiScript::poll()
-{
+void UiScript::poll() {
     if (finished()) {
         timer_->stop();
         return;

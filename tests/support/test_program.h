@@ -6,13 +6,13 @@
 #include "shell/app_context.h"
 #include "tests/support/fakes.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
-#include <QTemporaryDir>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
-#include <gtest/gtest.h>
 #include <memory>
 
 class TestProgram {
@@ -51,8 +51,7 @@ protected:
 
 // A control of a window by its objectName; fails the test when missing.
 template <class T = QWidget>
-T* control(QWidget* window, const QString& name)
-{
+T* control(QWidget* window, const QString& name) {
     if (!window) {
         ADD_FAILURE() << "no window to look for " << name.toStdString();
         return nullptr;
