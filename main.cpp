@@ -3,7 +3,7 @@
 #include "platform/program_exit.h"
 #include "platform/pulse_sound_player.h"
 #include "platform/qt_prompts.h"
-#include "shell/app_context.h"
+#include "core/app_context.h"
 #include "shell/program.h"
 
 #include <QApplication>

@@ -1,8 +1,9 @@
 // The printer: prints one image as one page, one job.
 #pragma once
 
-#include <QImage>
 #include <QString>
+
+class QImage;
 
 class Printer {
 public:

@@ -1,6 +1,6 @@
 #include "platform/prompts.h"
 
-#include "platform/window_style.h"
+#include "platform/program_title.h"
 
 #include <QStringList>
 

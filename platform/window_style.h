@@ -2,6 +2,8 @@
 // kinds of window border.
 #pragma once
 
+#include "platform/program_title.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -13,7 +15,6 @@ namespace style {
 inline const QColor kGrey(0xC0, 0xC0, 0xC0);  // &H00C0C0C0&
 inline const QString kTimesNewRoman = QStringLiteral("Times New Roman");
 inline const QString kMsSansSerif = QStringLiteral("MS Sans Serif");
-inline const QString kProgramTitle = QStringLiteral("Numerola");
 
 // A colour written &H00BBGGRR&.
 QColor fromBgr(unsigned bgr);

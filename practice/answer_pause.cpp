@@ -2,7 +2,7 @@
 
 #include "platform/basic_text.h"
 #include "practice/flash_card_window.h"
-#include "shell/app_context.h"
+#include "core/app_context.h"
 
 #include <QLineEdit>
 #include <QTimer>

@@ -3,7 +3,7 @@
 // score of a practice drill in the flash card window's caption.
 #pragma once
 
-#include "shell/state.h"
+#include "core/state.h"
 
 #include <QString>
 

@@ -5,7 +5,7 @@
 #include "practice/answer_pause.h"
 #include "practice/flash_card_window.h"
 #include "practice/problems.h"
-#include "shell/app_context.h"
+#include "core/app_context.h"
 #include "sound/sound_lists.h"
 
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 // until the learner returns to the main menu.
 #pragma once
 
-#include "shell/state.h"
+#include "core/state.h"
 
 class AppContext;
 

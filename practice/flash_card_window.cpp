@@ -2,7 +2,7 @@
 
 #include "platform/twips.h"
 #include "platform/window_style.h"
-#include "shell/app_context.h"
+#include "core/app_context.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "practice/card_layout.h"
-#include "shell/window_set.h"
+#include "core/window_set.h"
 
 #include <QWidget>
 

@@ -4,7 +4,7 @@
 #include "platform/twips.h"
 #include "platform/window_style.h"
 #include "practice/flash_card_window.h"
-#include "shell/app_context.h"
+#include "core/app_context.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>

@@ -3,7 +3,7 @@
 // showing builds it anew, and Close destroys it.
 #pragma once
 
-#include "shell/window_set.h"
+#include "core/window_set.h"
 
 #include <QWidget>
 

@@ -4,7 +4,7 @@
 #include "platform/twips.h"
 #include "platform/window_style.h"
 #include "practice/drills.h"
-#include "shell/app_context.h"
+#include "core/app_context.h"
 
 MENURUN::MENURUN(AppContext& ctx) : ctx_(ctx) {
     setObjectName(QStringLiteral("MENURUN"));

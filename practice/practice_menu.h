@@ -2,7 +2,7 @@
 // menu. A drill runs inside the click of its button.
 #pragma once
 
-#include "shell/window_set.h"
+#include "core/window_set.h"
 
 #include <QWidget>
 

@@ -3,7 +3,7 @@
 // to draw at all. No windows here: the random source is handed in.
 #pragma once
 
-#include "shell/state.h"
+#include "core/state.h"
 
 #include <QString>
 #include <optional>

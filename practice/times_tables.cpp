@@ -3,7 +3,7 @@
 #include "platform/basic_text.h"
 #include "practice/answer_pause.h"
 #include "practice/flash_card_window.h"
-#include "shell/app_context.h"
+#include "core/app_context.h"
 #include "sound/sound_lists.h"
 
 #include <QLineEdit>

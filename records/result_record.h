@@ -2,7 +2,7 @@
 // test, oldest first, under the student's name with ".RLT".
 #pragma once
 
-#include "shell/state.h"
+#include "core/state.h"
 
 #include <QByteArray>
 #include <QDate>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "records/result_record.h"
-#include "shell/state.h"
+#include "core/state.h"
 
 #include <QString>
 #include <optional>

@@ -7,7 +7,7 @@
 #include "practice/flash_card_window.h"
 #include "records/honor_roll.h"
 #include "records/result_record.h"
-#include "shell/app_context.h"
+#include "core/app_context.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -3,7 +3,7 @@
 // a printout of the window.
 #pragma once
 
-#include "shell/window_set.h"
+#include "core/window_set.h"
 
 #include <QWidget>
 #include <functional>

@@ -4,7 +4,7 @@
 #include "platform/twips.h"
 #include "platform/window_style.h"
 #include "records/results_file.h"
-#include "shell/app_context.h"
+#include "core/app_context.h"
 #include "sound/sound_lists.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 // average, and the clearing of the student's results file.
 #pragma once
 
-#include "shell/window_set.h"
+#include "core/window_set.h"
 
 #include <QWidget>
 

@@ -4,7 +4,7 @@
 // and modes would leave a drill no card to draw.
 #pragma once
 
-#include "shell/state.h"
+#include "core/state.h"
 
 #include <QString>
 #include <array>

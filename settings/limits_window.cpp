@@ -6,7 +6,7 @@
 #include "platform/twips.h"
 #include "platform/window_style.h"
 #include "settings/limit_text_box.h"
-#include "shell/app_context.h"
+#include "core/app_context.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "settings/limits_rules.h"
-#include "shell/window_set.h"
+#include "core/window_set.h"
 
 #include <QWidget>
 #include <array>

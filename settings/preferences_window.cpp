@@ -7,7 +7,7 @@
 #include "practice/flash_card_window.h"
 #include "settings/pause_entry.h"
 #include "settings/picture_file.h"
-#include "shell/app_context.h"
+#include "core/app_context.h"
 #include "sound/sound_lists.h"
 
 #include <QCheckBox>

@@ -5,7 +5,7 @@
 // the only way back to the main menu.
 #pragma once
 
-#include "shell/window_set.h"
+#include "core/window_set.h"
 
 #include <QWidget>
 

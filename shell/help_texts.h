@@ -2,7 +2,7 @@
 // and the grown-up beside them.
 #pragma once
 
-#include "shell/window_set.h"
+#include "core/window_set.h"
 
 #include <QString>
 #include <vector>

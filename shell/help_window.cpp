@@ -3,7 +3,7 @@
 #include "platform/panel3d.h"
 #include "platform/twips.h"
 #include "platform/window_style.h"
-#include "shell/app_context.h"
+#include "core/app_context.h"
 #include "shell/help_texts.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // window of the program at the page for that window.
 #pragma once
 
-#include "shell/window_set.h"
+#include "core/window_set.h"
 
 #include <QWidget>
 

@@ -3,7 +3,7 @@
 // left from with its sound lists saved.
 #pragma once
 
-#include "shell/window_set.h"
+#include "core/window_set.h"
 
 #include <QWidget>
 

@@ -7,7 +7,7 @@
 #include "records/student_results_window.h"
 #include "settings/limits_window.h"
 #include "settings/preferences_window.h"
-#include "shell/app_context.h"
+#include "core/app_context.h"
 #include "shell/help_window.h"
 #include "shell/main_menu_window.h"
 #include "shell/splash_window.h"

@@ -4,7 +4,7 @@
 #include "platform/twips.h"
 #include "platform/window_style.h"
 #include "settings/limits_window.h"
-#include "shell/app_context.h"
+#include "core/app_context.h"
 #include "sound/sound_lists.h"
 
 Form3::Form3(AppContext& ctx) : ctx_(ctx) {

@@ -3,7 +3,7 @@
 // created hidden, and the welcome sound plays before the splash is seen.
 #pragma once
 
-#include "shell/window_set.h"
+#include "core/window_set.h"
 
 #include <QWidget>
 #include <array>

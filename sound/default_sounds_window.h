@@ -3,7 +3,7 @@
 // reaches the disk at exit.
 #pragma once
 
-#include "shell/window_set.h"
+#include "core/window_set.h"
 
 #include <QWidget>
 #include <array>

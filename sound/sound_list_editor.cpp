@@ -4,7 +4,7 @@
 #include "platform/prompts.h"
 #include "platform/twips.h"
 #include "platform/window_style.h"
-#include "shell/app_context.h"
+#include "core/app_context.h"
 #include "sound/sound_lists.h"
 
 #include <QFile>

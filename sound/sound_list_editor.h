@@ -4,7 +4,7 @@
 // program-wide lists and reach the disk at exit.
 #pragma once
 
-#include "shell/window_set.h"
+#include "core/window_set.h"
 
 #include <QWidget>
 #include <span>

@@ -1,6 +1,6 @@
 #include "sound/sound_lists.h"
 
-#include "shell/app_context.h"
+#include "core/app_context.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -2,7 +2,7 @@
 // and playback.
 #pragma once
 
-#include "shell/state.h"
+#include "core/state.h"
 
 #include <QString>
 #include <QStringList>

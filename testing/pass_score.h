@@ -2,7 +2,7 @@
 // shows, whether to offer a redo and to congratulate, and the redo list.
 #pragma once
 
-#include "shell/state.h"
+#include "core/state.h"
 
 #include <QString>
 #include <vector>

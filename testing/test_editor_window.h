@@ -2,7 +2,7 @@
 // adds it to the list, and saves the list as a test file.
 #pragma once
 
-#include "shell/window_set.h"
+#include "core/window_set.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #include "testing/test_file.h"
 
-#include "shell/app_context.h"
+#include "core/app_context.h"
 
 #include <QFileInfo>
 #include <QSaveFile>

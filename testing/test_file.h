@@ -2,7 +2,7 @@
 // which names the operation. The editor writes them, the runner reads them.
 #pragma once
 
-#include "shell/state.h"
+#include "core/state.h"
 
 #include <QByteArray>
 #include <QString>

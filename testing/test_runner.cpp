@@ -6,7 +6,7 @@
 #include "practice/flash_card_window.h"
 #include "records/result_record.h"
 #include "records/results_window.h"
-#include "shell/app_context.h"
+#include "core/app_context.h"
 #include "sound/sound_lists.h"
 #include "testing/pass_score.h"
 #include "testing/test_file.h"

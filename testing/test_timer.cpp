@@ -3,7 +3,7 @@
 #include "platform/panel3d.h"
 #include "practice/flash_card_window.h"
 #include "records/results_window.h"
-#include "shell/app_context.h"
+#include "core/app_context.h"
 #include "sound/sound_lists.h"
 #include "testing/clock_text.h"
 

@@ -3,7 +3,7 @@
 #include "platform/panel3d.h"
 #include "platform/twips.h"
 #include "platform/window_style.h"
-#include "shell/app_context.h"
+#include "core/app_context.h"
 #include "testing/fit_caption.h"
 #include "testing/test_editor_rules.h"
 #include "testing/test_editor_window.h"

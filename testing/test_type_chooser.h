@@ -2,7 +2,7 @@
 // operation, then hands on to the test editor.
 #pragma once
 
-#include "shell/window_set.h"
+#include "core/window_set.h"
 
 #include <QWidget>
 #include <array>

@@ -5,7 +5,7 @@
 #include "platform/window_style.h"
 #include "practice/times_tables.h"
 #include "records/student_results_window.h"
-#include "shell/app_context.h"
+#include "core/app_context.h"
 #include "testing/test_runner.h"
 
 #include <QGroupBox>

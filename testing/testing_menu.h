@@ -2,7 +2,7 @@
 // looked up, and the times tables are practised.
 #pragma once
 
-#include "shell/window_set.h"
+#include "core/window_set.h"
 
 #include <QWidget>
 

@@ -4,7 +4,7 @@
 // still and the random source steps through ten values.
 #pragma once
 
-#include "shell/app_context.h"
+#include "core/app_context.h"
 
 #include <memory>
 

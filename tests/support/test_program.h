@@ -3,7 +3,7 @@
 // installed, and its own empty current directory.
 #pragma once
 
-#include "shell/app_context.h"
+#include "core/app_context.h"
 #include "tests/support/fakes.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,16 @@
-#include "shell/window_set.h"
+#include "core/window_set.h"
+
+#include <QWidget>
+
+namespace {
+QWidget* widget(const QPointer<QObject>& window) {
+    return static_cast<QWidget*>(window.data());
+}
+}  // namespace
 
 WindowSet::~WindowSet() {
     for (Slot& s : slots_)
-        delete s.window.data();
+        delete widget(s.window);
 }
 
 void WindowSet::setFactory(WindowId id, Factory factory) {
@@ -17,11 +25,11 @@ QWidget* WindowSet::load(WindowId id) {
     Slot& s = slot(id);
     if (!s.window && s.factory)
         s.window = s.factory();
-    return s.window.data();
+    return widget(s.window);
 }
 
 QWidget* WindowSet::find(WindowId id) const {
-    return slot(id).window.data();
+    return widget(slot(id).window);
 }
 
 void WindowSet::show(WindowId id) {
@@ -36,7 +44,7 @@ void WindowSet::hide(WindowId id) {
 
 void WindowSet::unload(WindowId id) {
     Slot& s = slot(id);
-    if (QWidget* w = s.window.data()) {
+    if (QWidget* w = widget(s.window)) {
         s.window.clear();
         w->hide();
         w->deleteLater();

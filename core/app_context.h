@@ -7,8 +7,8 @@
 #include "platform/program_exit.h"
 #include "platform/prompts.h"
 #include "platform/sound_player.h"
-#include "shell/state.h"
-#include "shell/window_set.h"
+#include "core/state.h"
+#include "core/window_set.h"
 
 class AppContext {
 public:

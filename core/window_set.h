@@ -6,9 +6,10 @@
 #pragma once
 
 #include <QPointer>
-#include <QWidget>
 #include <array>
 #include <functional>
+
+class QWidget;
 
 enum class WindowId {
     Form1,       // flash card window
@@ -67,7 +68,7 @@ public:
 private:
     struct Slot {
         Factory factory;
-        QPointer<QWidget> window;
+        QPointer<QObject> window;  // a QWidget; kept as its QObject so this header names no widget
     };
     std::array<Slot, static_cast<size_t>(WindowId::Count)> slots_;
     Slot& slot(WindowId id) { return slots_[static_cast<size_t>(id)]; }

@@ -1,4 +1,4 @@
-#include "shell/app_context.h"
+#include "core/app_context.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -1,0 +1,9 @@
+// The program's name, the caption of its main windows and of every prompt
+// that names no caption of its own.
+#pragma once
+
+#include <QString>
+
+namespace style {
+inline const QString kProgramTitle = QStringLiteral("Numerola");
+}  // namespace style
