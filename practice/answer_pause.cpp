@@ -1,20 +1,12 @@
 #include "practice/answer_pause.h"
 
+#include "core/app_context.h"
 #include "platform/basic_text.h"
 #include "practice/flash_card_window.h"
-#include "core/app_context.h"
 
-#include <QLineEdit>
-#include <QTimer>
 #include <limits>
 
 namespace {
-
-void setAnswerColour(QLineEdit* box, const QColor& colour) {
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Text, colour);
-    box->setPalette(palette);
-}
 
 QString modeText(const ProgramState& s, Integer kind) {
     switch (kind) {
@@ -57,16 +49,13 @@ void addToCount(Integer& count) {
 void AnswerPause(AppContext& ctx, Integer kind) {
     ProgramState& s = ctx.state;
     Form1& card = ctx.windows.get<Form1>();
-    setAnswerColour(card.Text3, QColor(0, 128, 0));
-    card.Timer2->start();
+    card.beginAnswerPause();
     while (s.PauseElapsed == False) {
         if (!ctx.yield())
             return;
     }
-    setAnswerColour(card.Text3, Qt::black);
-    card.Timer2->stop();
+    card.endAnswerPause();
     s.PauseElapsed = False;
-    card.Text3->setText(QString());
     s.EnterPressed = False;
     addToCount(s.CorrectCount);
     ShowScore(ctx, kind);

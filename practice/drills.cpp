@@ -1,14 +1,12 @@
 #include "practice/drills.h"
 
+#include "core/app_context.h"
 #include "platform/basic_text.h"
 #include "platform/prompts.h"
 #include "practice/answer_pause.h"
 #include "practice/flash_card_window.h"
 #include "practice/problems.h"
-#include "core/app_context.h"
 #include "sound/sound_lists.h"
-
-#include <QLineEdit>
 
 namespace {
 
@@ -53,7 +51,7 @@ private:
     void sound() { PlaySoundCue(ctx_, kCorrectSound); }
     void pause() { AnswerPause(ctx_, kind_); }
     bool answerIsRight() const {
-        return basic::numberValue(card_.Text3->text()) == basic::numberValue(s_.AnswerText);
+        return basic::numberValue(card_.typedAnswer()) == basic::numberValue(s_.AnswerText);
     }
 
     AppContext& ctx_;
@@ -83,9 +81,7 @@ void Drill::run() {
     }
     if (ctx_.ending())
         return;
-    card_.Text1->clear();
-    card_.Text2->clear();
-    card_.Text3->setText(QString());
+    card_.clearCard();
     card_.setWindowTitle(QStringLiteral("Numerola for Windows"));
     card_.hide();
     ctx_.windows.show(WindowId::MENUFORM);
@@ -98,8 +94,7 @@ bool Drill::runCard() {
     const std::optional<PracticeCard> drawn = drawPracticeCard(s_, kind_, ctx_.random);
     if (!drawn)
         return false;
-    card_.Text1->setText(drawn->topText);
-    card_.Text2->setText(drawn->bottomText);
+    card_.showProblem(drawn->topText, drawn->bottomText);
     s_.AnswerText = drawn->answerText;
 
     Answer answer;
@@ -134,7 +129,7 @@ Answer Drill::waitForTypedZero() {
             return Answer::Ended;
         if (s_.ReturnToMenu == True)
             return Answer::Leave;
-        QString typed = card_.Text3->text();
+        QString typed = card_.typedAnswer();
         while (typed.startsWith(QLatin1Char(' ')))
             typed.remove(0, 1);
         if (typed.startsWith(QLatin1Char('0')))
@@ -158,7 +153,7 @@ Answer Drill::waitForEnter() {
 }
 
 bool Drill::wrongAnswer() {
-    card_.Text3->setText(QString());
+    card_.clearAnswer();
     card_.focusAnswer(false);
     addToCount(s_.IncorrectCount);
     ShowScore(ctx_, kind_);
@@ -190,7 +185,7 @@ void Drill::rightAnswer() {
                 pause();
                 if (ctx_.ending())
                     return;
-                card_.Text3->setText(QString());
+                card_.clearAnswer();
                 card_.focusAnswer(false);
                 sound();
             }

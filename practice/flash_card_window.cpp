@@ -1,8 +1,8 @@
 #include "practice/flash_card_window.h"
 
+#include "core/app_context.h"
 #include "platform/twips.h"
 #include "platform/window_style.h"
-#include "core/app_context.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -78,6 +78,12 @@ void fitNumber(QLineEdit* box) {
         box->setFont(font);
 }
 
+void setAnswerColour(QLineEdit* box, const QColor& colour) {
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Text, colour);
+    box->setPalette(palette);
+}
+
 QLineEdit* numberBox(QWidget* parent, const QString& name, bool underline) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
@@ -129,6 +135,7 @@ Form1::Form1(AppContext& ctx) : ctx_(ctx) {
     Timer3 = new QTimer(this);
     Timer3->setObjectName(QStringLiteral("Timer3"));
     Timer3->setInterval(1000);
+    connect(Timer3, &QTimer::timeout, this, &Form1::testClockTicked);
 
     applyLayout();
 
@@ -290,6 +297,104 @@ void Form1::setPicture(const QPixmap& picture) {
     static_cast<PictureBox*>(Image1)->setPixmap(picture);
 }
 
+void Form1::showPicture(bool shown) {
+    Image1->setVisible(shown);
+}
+
+bool Form1::pictureHidden() const {
+    // The window is usually hidden when this is asked: whether the picture is
+    // hidden in its own right, not whether it can be seen on screen.
+    return Image1->isHidden();
+}
+
+void Form1::showProblem(const QString& top, const QString& bottom) {
+    Text1->setText(top);
+    Text2->setText(bottom);
+}
+
+QString Form1::typedAnswer() const {
+    return Text3->text();
+}
+
+void Form1::clearAnswer() {
+    Text3->setText(QString());
+}
+
+void Form1::clearCard() {
+    Text1->clear();
+    Text2->clear();
+    clearAnswer();
+}
+
+int Form1::pause() const {
+    return Timer2->interval();
+}
+
+void Form1::setPause(int milliseconds) {
+    Timer2->setInterval(milliseconds);
+}
+
+void Form1::beginAnswerPause() {
+    setAnswerColour(Text3, QColor(0, 128, 0));
+    Timer2->start();
+}
+
+void Form1::endAnswerPause() {
+    setAnswerColour(Text3, Qt::black);
+    Timer2->stop();
+    clearAnswer();
+}
+
+void Form1::showAnswerButton(bool shown) {
+    COMMAND1->setVisible(shown);
+}
+
+void Form1::showStopButton(bool shown) {
+    COMMAND1->setText(shown ? QStringLiteral("STOP") : QStringLiteral("ANSWER"));
+    COMMAND1->setVisible(shown);
+}
+
+void Form1::showPracticeStopButton(bool shown) {
+    Command2->setEnabled(shown);
+    Command2->setVisible(shown);
+}
+
+void Form1::startTestClock() {
+    Timer3->start();
+}
+
+void Form1::stopTestClock() {
+    Timer3->stop();
+}
+
+void Form1::beginMoveCard() {
+    Toolbar1->hide();
+    COMMAND1->hide();
+    Command3->show();
+}
+
+void Form1::beginPictureChoice() {
+    Shape1->hide();
+    Text1->hide();
+    Text2->hide();
+    Text3->hide();
+    Toolbar1->hide();
+    Command3->show();
+}
+
+bool Form1::waitsForOk() const {
+    return Command3->isVisibleTo(this);
+}
+
+void Form1::endCardSetUp() {
+    setCardShown(true);
+    hide();
+    unsetCursor();
+    Toolbar1->show();
+    Toolbar1->setEnabled(true);
+    Command3->hide();
+}
+
 void Form1::mousePressEvent(QMouseEvent* event) {
     // The bare background is reachable only while the picture is hidden.
     if (ctx_.state.MoveCardMode && !Image1->isVisible()) {
@@ -358,7 +463,7 @@ void Form1::toolbarClick(int index) {
             enterKey();
             break;
         case kClearAnswer:
-            Text3->setText(QString());
+            clearAnswer();
             focusAnswer();
             break;
         case kReturnToMenu:
@@ -395,11 +500,6 @@ void Form1::stopClick() {
 }
 
 void Form1::okClick() {
-    setCardShown(true);
-    hide();
-    unsetCursor();
-    Toolbar1->show();
-    Command3->hide();
+    endCardSetUp();
     ctx_.windows.show(WindowId::PREFMENU);
-    Toolbar1->setEnabled(true);
 }

@@ -4,8 +4,8 @@
 // test polls those flags while it yields to the event queue.
 #pragma once
 
-#include "practice/card_layout.h"
 #include "core/window_set.h"
+#include "practice/card_layout.h"
 
 #include <QWidget>
 
@@ -38,27 +38,68 @@ public:
 
     // The toolbar's click, by button index 1 to 16.
     void toolbarClick(int index);
-
-    // Gives the answer box the focus and puts the caret at its end (or start);
-    // does nothing harmful while the window is hidden.
-    void focusAnswer(bool caretAtEnd = true);
-
-    // Moves the card so that its top box lies at the point (twips).
-    void moveCard(int xTwips, int yTwips);
-
-    // Replaces the background picture (stretched over the window).
-    void setPicture(const QPixmap& picture);
-
     // The toolbar button with an index 1 to 16, for a click as a user makes it.
     QToolButton* toolbarButton(int index) const;
 
+    // The problem on the card: the top number and the sign with the bottom
+    // number, as they are to be read.
+    void showProblem(const QString& top, const QString& bottom);
+    // What the learner has typed (or clicked) into the answer box.
+    QString typedAnswer() const;
+    // Empties the answer box; it keeps no history, so nothing can be undone
+    // into the next card.
+    void clearAnswer();
+    // Empties the whole card at the end of a drill, a practice or a pass.
+    void clearCard();
+    // Gives the answer box the focus and puts the caret at its end (or start);
+    // does nothing harmful while the window is hidden.
+    void focusAnswer(bool caretAtEnd = true);
     // How many characters the answer box takes: 4 unless a card needs a
     // longer answer (a times table of a large or fractional multiplier).
     void setAnswerLimit(int characters);
 
+    // The pause after an answer: the answer shows green until it ends (the
+    // pause's timer sets PauseElapsed), then the box is emptied.
+    int pause() const;
+    void setPause(int milliseconds);
+    void beginAnswerPause();
+    void endAnswerPause();
+
+    // The ANSWER button, which shows the answer when the preferences offer it.
+    void showAnswerButton(bool shown);
+    // The same button as a test's STOP, which ends the test or the continuous run.
+    void showStopButton(bool shown);
+    // The Stop button of the times-table practice.
+    void showPracticeStopButton(bool shown);
+
+    // The test clock ticks once a second while it runs.
+    void startTestClock();
+    void stopTestClock();
+
+    // The background picture, and whether the preferences hide it.
+    void setPicture(const QPixmap& picture);
+    void showPicture(bool shown);
+    bool pictureHidden() const;
+
+    // The card moved by clicks, or the picture chosen, while the card window
+    // waits for its OK: the toolbar (and for a picture the card) make way for
+    // the OK button until `endCardSetUp` puts them back and hides the window.
+    void beginMoveCard();
+    void beginPictureChoice();
+    bool waitsForOk() const;
+    void endCardSetUp();
+    // Moves the card so that its top box lies at the point (twips).
+    void moveCard(int xTwips, int yTwips);
+
     // Where the controls stand, in twips.
     const CardLayout& layout() const { return layout_; }
 
+signals:
+    void testClockTicked();
+
+public:
+    // The controls, under their own names, for the tests and the screenshot
+    // tool; the rest of the program goes through the functions above.
     QWidget* Image1 = nullptr;        // background picture, reports mouse-down
     QWidget* Shape1 = nullptr;        // the white card
     QLineEdit* Text1 = nullptr;       // top number

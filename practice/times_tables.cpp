@@ -1,24 +1,20 @@
 #include "practice/times_tables.h"
 
+#include "core/app_context.h"
 #include "platform/basic_text.h"
 #include "practice/answer_pause.h"
 #include "practice/flash_card_window.h"
-#include "core/app_context.h"
 #include "sound/sound_lists.h"
 
-#include <QLineEdit>
-#include <QPushButton>
 #include <cmath>
 
 namespace {
 
 void endPractice(AppContext& ctx, Form1& card) {
     card.setWindowTitle(QStringLiteral("Numerola for Windows"));
-    card.Text1->clear();
-    card.Text2->clear();
-    card.Text3->setText(QString());
+    card.clearCard();
     card.setAnswerLimit(Form1::kAnswerLimit);
-    card.Command2->setEnabled(false);
+    card.showPracticeStopButton(false);
     card.hide();
     ctx.windows.show(WindowId::TESTMENU);
 }
@@ -40,11 +36,9 @@ void runTimesTablePractice(AppContext& ctx) {
     Form1& card = ctx.windows.get<Form1>();
     card.show();
     card.raise();
-    if (card.COMMAND1->isVisible())
-        card.COMMAND1->hide();
+    card.showAnswerButton(false);
     s.StopPressed = False;
-    card.Command2->setEnabled(true);
-    card.Command2->show();
+    card.showPracticeStopButton(true);
     int n = 1;
     card.setWindowTitle(QStringLiteral("Times tables"));
     PlaySoundCue(ctx, kInfoSound);
@@ -57,22 +51,22 @@ void runTimesTablePractice(AppContext& ctx) {
     const double m = basic::numberValue(typed);
     // A value too large for any number ("1e999") can make no card either.
     if (typed.isEmpty() || m == 0 || !std::isfinite(m)) {
-        card.Command2->hide();
+        card.showPracticeStopButton(false);
         card.hide();
         ctx.windows.show(WindowId::TESTMENU);
         return;
     }
 
     for (;;) {
-        card.Text3->setText(QString());
+        card.clearAnswer();
         card.focusAnswer(false);
-        card.Text1->setText(QStringLiteral("  ") + basic::numberText(n));
-        card.Text2->setText(QStringLiteral("x") + basic::numberText(m));
+        card.showProblem(QStringLiteral("  ") + basic::numberText(n),
+                         QStringLiteral("x") + basic::numberText(m));
         s.AnswerText = timesTableAnswer(n, m);
         card.setAnswerLimit(s.AnswerText.size());
 
         const double expected = basic::numberValue(s.AnswerText);
-        while (basic::numberValue(card.Text3->text()) != expected) {
+        while (basic::numberValue(card.typedAnswer()) != expected) {
             if (!ctx.yield())
                 return;
             if (s.StopPressed == True)

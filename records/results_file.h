@@ -3,8 +3,8 @@
 // record and the test average).
 #pragma once
 
-#include "records/result_record.h"
 #include "core/state.h"
+#include "records/result_record.h"
 
 #include <QString>
 #include <optional>

@@ -1,13 +1,14 @@
 #include "records/results_window.h"
 
+#include "core/app_context.h"
 #include "platform/basic_text.h"
 #include "platform/panel3d.h"
 #include "platform/twips.h"
 #include "platform/window_style.h"
 #include "practice/flash_card_window.h"
 #include "records/honor_roll.h"
+#include "records/pass_score.h"
 #include "records/result_record.h"
-#include "core/app_context.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -127,6 +128,41 @@ NUMREG7::NUMREG7(AppContext& ctx, RedoHooks hooks) : ctx_(ctx), hooks_(std::move
             QStringLiteral("The honor roll file wasn't found.  A new one will be created."));
 }
 
+void NUMREG7::setStudentName(const QString& name) {
+    Label18->setCaption(name);
+}
+
+QString NUMREG7::studentName() const {
+    return Label18->caption();
+}
+
+void NUMREG7::showScore(const PassScore& score) {
+    Label1->setCaption(score.correctText);
+    Label2->setCaption(score.incorrectText);
+    Label8->setCaption(score.problems);
+    Label9->setCaption(score.correct);
+    Label10->setCaption(score.incorrect);
+    Label11->setCaption(score.finished);
+    Label12->setCaption(score.notFinished);
+    Check1->setVisible(score.offerRedo);
+    if (score.congratulate) {
+        Label13->show();
+        Image1->show();
+    }
+}
+
+void NUMREG7::showTimeAllowed(const QString& text) {
+    Label15->setCaption(text);
+}
+
+void NUMREG7::showTimeTaken(const QString& text) {
+    Label17->setCaption(text);
+}
+
+void NUMREG7::addToHonorRoll(const QString& line) {
+    List1->addItem(line);
+}
+
 QStringList NUMREG7::honorRoll() const {
     QStringList entries;
     for (int row = 0; row < List1->count(); ++row)
@@ -142,7 +178,7 @@ void NUMREG7::continueOn() {
 
     s.ResultRecord =
         results::buildRecord(s.PercentCorrect, ctx_.clock.now().date(), s.TestFileName);
-    if (!results::appendRecord(results::fileNameFor(Label18->caption()), s.ResultRecord, &error))
+    if (!results::appendRecord(results::fileNameFor(studentName()), s.ResultRecord, &error))
         ctx_.prompts.messageBox(error, msgbox::kOkExclamation);
 
     Image1->hide();
@@ -167,17 +203,15 @@ void NUMREG7::runRedoPass() {
     card.setWindowTitle(QStringLiteral("REDO ERRORS"));
     s.GradedTest = False;
     s.TimedTestAnswer = 0;
-    card.COMMAND1->setText(QStringLiteral("STOP"));
-    card.COMMAND1->show();
+    card.showStopButton(true);
     s.RedoErrorsOn = True;
     s.ProblemCount =
         basic::toInteger(basic::roundHalfEven(basic::numberValue(Label10->caption()))).value_or(0);
     if (hooks_.runPass)
         hooks_.runPass();
     s.RedoErrorsOn = False;
-    card.COMMAND1->hide();
-    card.COMMAND1->setText(QStringLiteral("ANSWER"));
-    card.Timer3->stop();
+    card.showStopButton(false);
+    card.stopTestClock();
     card.setWindowTitle(QStringLiteral("Numerola for Windows"));
 }
 

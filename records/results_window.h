@@ -13,6 +13,7 @@ class Panel3D;
 class QCheckBox;
 class QLabel;
 class QListWidget;
+struct PassScore;
 
 class NUMREG7 : public QWidget {
     Q_OBJECT
@@ -30,6 +31,22 @@ public:
     };
 
     NUMREG7(AppContext& ctx, RedoHooks hooks);
+
+    // The student whose result this is; empty for an error file's run.
+    void setStudentName(const QString& name);
+    QString studentName() const;
+    // The score of a graded pass: percentages, counts, the redo offer, and
+    // the banner and smiling face of a pass to be congratulated.
+    void showScore(const PassScore& score);
+    // The time the test allowed, and the time taken so far.
+    void showTimeAllowed(const QString& text);
+    void showTimeTaken(const QString& text);
+    // A line on the honor roll, e.g. "Mary 95%".
+    void addToHonorRoll(const QString& line);
+    QStringList honorRoll() const;
+
+    // The controls, under their own names, for the tests and the screenshot
+    // tool; the rest of the program goes through the functions above.
 
     Panel3D* Label18 = nullptr;  // student's name
     Panel3D* Label1 = nullptr;   // percent correct
@@ -57,8 +74,6 @@ public:
     Panel3D* Command2 = nullptr;   // "Print"
     Panel3D* Command1 = nullptr;   // "Continue"
     QCheckBox* Check1 = nullptr;   // "Redo incorrect problems"
-
-    QStringList honorRoll() const;
 
 private:
     void continueOn();

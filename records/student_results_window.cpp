@@ -1,10 +1,10 @@
 #include "records/student_results_window.h"
 
+#include "core/app_context.h"
 #include "platform/panel3d.h"
 #include "platform/twips.h"
 #include "platform/window_style.h"
 #include "records/results_file.h"
-#include "core/app_context.h"
 #include "sound/sound_lists.h"
 
 #include <QDir>

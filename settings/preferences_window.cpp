@@ -1,5 +1,6 @@
 #include "settings/preferences_window.h"
 
+#include "core/app_context.h"
 #include "platform/panel3d.h"
 #include "platform/prompts.h"
 #include "platform/twips.h"
@@ -7,15 +8,10 @@
 #include "practice/flash_card_window.h"
 #include "settings/pause_entry.h"
 #include "settings/picture_file.h"
-#include "core/app_context.h"
 #include "sound/sound_lists.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTimer>
-#include <QToolBar>
 
 namespace {
 
@@ -146,22 +142,20 @@ void PREFMENU::loadFromSettings() {
     Check2->setChecked(s.SoundOn == True);
     Check3->setChecked(s.RandomSoundOn == True);
     Check4->setChecked(s.AnswerButtonOn == True);
-    // The card window is usually hidden here, so ask whether the picture is
-    // hidden in its own right, not whether it can be seen on screen.
-    Check5->setChecked(card().Image1->isHidden());
+    Check5->setChecked(card().pictureHidden());
 }
 
 void PREFMENU::setPause() {
     PlaySoundFile(ctx_, ctx_.state.InfoSound);
-    QTimer& timer = *card().Timer2;
+    Form1& form = card();
     const QString answer = ctx_.prompts.inputBox(
         QStringLiteral("Enter the number of seconds you wish to pause after the answer is "
                        "entered.  Use decimal numbers to pause less than 1 second. Example - .1 ."),
-        QStringLiteral("Timer"), pausePreset(timer.interval()));
+        QStringLiteral("Timer"), pausePreset(form.pause()));
     const PauseEntry entry = readPauseEntry(answer);
     switch (entry.outcome) {
         case PauseEntry::Outcome::Set:
-            timer.setInterval(entry.milliseconds);
+            form.setPause(entry.milliseconds);
             break;
         case PauseEntry::Outcome::Refuse:
             ctx_.prompts.messageBox(refusedPauseMessage(), msgbox::kOkOnly,
@@ -177,9 +171,7 @@ void PREFMENU::moveFlashcard() {
     ctx_.windows.hide(Id);
     ctx_.windows.show(WindowId::Form1);
     Form1& form = card();
-    form.Toolbar1->hide();
-    form.COMMAND1->hide();
-    form.Command3->show();
+    form.beginMoveCard();
     PlaySoundCue(ctx_, kInfoSound);
     ctx_.prompts.messageBox(QStringLiteral("Click anywhere on the screen to move the card.") +
                                 QStringLiteral("\n\r") +
@@ -192,17 +184,12 @@ void PREFMENU::moveFlashcard() {
 void PREFMENU::loadNewPicture() {
     Form1& form = card();
     if (Check5->isChecked()) {
-        form.Image1->show();
+        form.showPicture(true);
         Check5->setChecked(false);
     }
     ctx_.windows.show(WindowId::Form1);
     form.raise();
-    form.Text1->hide();
-    form.Text2->hide();
-    form.Text3->hide();
-    form.Shape1->hide();
-    form.Toolbar1->hide();
-    form.Command3->show();
+    form.beginPictureChoice();
 
     const std::optional<QString> path = ctx_.prompts.openFile(
         QStringLiteral("New Picture"), QStringLiteral("*.bmp"), QStringLiteral("*.bmp"));
@@ -222,22 +209,14 @@ void PREFMENU::applyAndLeave() {
     s.RandomSoundOn = flagOf(Check3);
     s.AnswerButtonOn = flagOf(Check4);
     Form1& form = card();
-    form.COMMAND1->setVisible(Check4->isChecked());
-    form.Image1->setVisible(!Check5->isChecked());
+    form.showAnswerButton(Check4->isChecked());
+    form.showPicture(!Check5->isChecked());
     // After "Load new picture" this window stays open while the card window
     // waits for its own OK. Leaving from here must not strand the card window
     // without its card and toolbar: the next drill could not be answered or
     // left.
-    if (form.Command3->isVisibleTo(&form)) {
-        form.hide();
-        form.unsetCursor();
-        for (QWidget* part : {static_cast<QWidget*>(form.Text1), static_cast<QWidget*>(form.Text2),
-                              static_cast<QWidget*>(form.Text3), form.Shape1})
-            part->show();
-        form.Toolbar1->show();
-        form.Toolbar1->setEnabled(true);
-        form.Command3->hide();
-    }
+    if (form.waitsForOk())
+        form.endCardSetUp();
     ctx_.windows.unload(Id);
     ctx_.windows.show(WindowId::MENUFORM);
 }

@@ -1,5 +1,5 @@
-#include "practice/flash_card_window.h"
 #include "core/app_context.h"
+#include "practice/flash_card_window.h"
 #include "sound/sound_lists.h"
 #include "testing/test_file.h"
 #include "testing/test_runner.h"

@@ -1,9 +1,9 @@
 #include "testing/test_editor_window.h"
 
+#include "core/app_context.h"
 #include "platform/panel3d.h"
 #include "platform/twips.h"
 #include "platform/window_style.h"
-#include "core/app_context.h"
 #include "sound/sound_lists.h"
 #include "testing/fit_caption.h"
 #include "testing/test_editor_rules.h"

@@ -1,23 +1,16 @@
 #include "testing/test_runner.h"
 
+#include "core/app_context.h"
 #include "platform/basic_text.h"
-#include "platform/panel3d.h"
 #include "practice/answer_pause.h"
 #include "practice/flash_card_window.h"
+#include "records/pass_score.h"
 #include "records/result_record.h"
 #include "records/results_window.h"
-#include "core/app_context.h"
 #include "sound/sound_lists.h"
-#include "testing/pass_score.h"
 #include "testing/test_file.h"
 #include "testing/test_timer.h"
 
-#include <QCheckBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QTimer>
 #include <cmath>
 
 namespace {
@@ -37,35 +30,13 @@ double expectedAnswer(const QString& sign, const ProblemRecord& p) {
     return static_cast<Single>(p.TopNumber) / static_cast<Single>(p.BottomNumber);
 }
 
-void showStopButton(Form1& card) {
-    card.COMMAND1->setText(QStringLiteral("STOP"));
-    card.COMMAND1->show();
-}
-
-void hideStopButton(Form1& card) {
-    card.COMMAND1->hide();
-    card.COMMAND1->setText(QStringLiteral("ANSWER"));
-}
-
 void writeResults(AppContext& ctx, int total, int answered) {
     ProgramState& s = ctx.state;
     const PassScore score = scorePass(total, answered, s.MissedCount, s.TestProblems,
                                       s.MissedProblems, s.GradedTest == True);
     s.PercentCorrect = score.percentCorrect;
-    if (NUMREG7* results = ctx.windows.existing<NUMREG7>()) {
-        results->Label1->setCaption(score.correctText);
-        results->Label2->setCaption(score.incorrectText);
-        results->Label8->setCaption(score.problems);
-        results->Label9->setCaption(score.correct);
-        results->Label10->setCaption(score.incorrect);
-        results->Label11->setCaption(score.finished);
-        results->Label12->setCaption(score.notFinished);
-        results->Check1->setVisible(score.offerRedo);
-        if (score.congratulate) {
-            results->Label13->show();
-            results->Image1->show();
-        }
-    }
+    if (NUMREG7* results = ctx.windows.existing<NUMREG7>())
+        results->showScore(score);
     if (score.congratulate)
         PlaySoundCue(ctx, kCongratsSound);
 
@@ -86,10 +57,8 @@ bool runWaiting(const ProgramState& s) {
 
 void ClearCardAfterPass(AppContext& ctx) {
     Form1& card = ctx.windows.get<Form1>();
-    card.Text1->clear();
-    card.Text2->clear();
-    card.Text3->setText(QString());
-    card.Timer2->setInterval(2000);
+    card.clearCard();
+    card.setPause(2000);
 }
 
 void RunTestPass(AppContext& ctx) {
@@ -97,7 +66,7 @@ void RunTestPass(AppContext& ctx) {
     Form1& card = ctx.windows.get<Form1>();
     const int total = std::max<int>(s.ProblemCount, 0);
     s.MissedCount = 0;
-    card.Timer2->setInterval(1);
+    card.setPause(1);
     s.EnterPressed = False;
     s.EnterKeyOn = True;
     s.ProblemsLeft = static_cast<Integer>(total);
@@ -108,15 +77,15 @@ void RunTestPass(AppContext& ctx) {
     for (int i = 1; i <= total && i < static_cast<int>(s.TestProblems.size()); ++i) {
         const ProblemRecord problem = s.TestProblems[i];
         card.focusAnswer();
-        card.Text1->setText(basic::numberText(problem.TopNumber));
-        card.Text2->setText(s.TestOperator + basic::numberText(problem.BottomNumber));
+        card.showProblem(basic::numberText(problem.TopNumber),
+                         s.TestOperator + basic::numberText(problem.BottomNumber));
         const double expected = expectedAnswer(s.TestOperator, problem);
         card.focusAnswer();
 
         bool stopped = false;
         for (;;) {
             if (s.EnterPressed == True) {
-                const bool right = basic::numberValue(card.Text3->text()) == expected;
+                const bool right = basic::numberValue(card.typedAnswer()) == expected;
                 if (s.OutOfTime == False && s.GradedTest == False && !right) {
                     card.focusAnswer();
                     PlaySoundCue(ctx, kErrorSound);
@@ -143,7 +112,7 @@ void RunTestPass(AppContext& ctx) {
             break;
         }
 
-        if (s.GradedTest == True && basic::numberValue(card.Text3->text()) != expected) {
+        if (s.GradedTest == True && basic::numberValue(card.typedAnswer()) != expected) {
             PlaySoundCue(ctx, kErrorSound);
             ++s.MissedCount;
             if (s.MissedProblems.size() <= size_t(s.MissedCount))
@@ -204,7 +173,7 @@ void RunTest(AppContext& ctx) {
             ctx.prompts.messageBox(*problem, msgbox::kOkExclamation,
                                    QStringLiteral("Student Name"));
         }
-        results.Label18->setCaption(name);
+        results.setStudentName(name);
     }
 
     if (s.SoundOn == True &&
@@ -214,7 +183,7 @@ void RunTest(AppContext& ctx) {
         s.SoundOn = False;
 
     card.setWindowTitle(QStringLiteral("Test"));
-    showStopButton(card);
+    card.showStopButton(true);
     s.GradedTest = errorFile ? False : True;
     s.TimedTestAnswer = 0;
     if (!errorFile)
@@ -227,13 +196,13 @@ void RunTest(AppContext& ctx) {
     card.hide();
 
     if (earnsHonorRoll(s.PercentCorrect) && s.GradedTest == True && !name.isEmpty())
-        results.List1->addItem(honorRollLine(name, s.PercentCorrect));
+        results.addToHonorRoll(honorRollLine(name, s.PercentCorrect));
     if (!errorFile)
         results.show();
 
     StopTestClock(ctx);
     card.setWindowTitle(QStringLiteral("Numerola for Windows"));
-    hideStopButton(card);
+    card.showStopButton(false);
     s.TestTimeText = QStringLiteral("0");
     if (errorFile)
         s.TestInProgress = False;
@@ -246,7 +215,7 @@ void RunContinuous(AppContext& ctx) {
     OpenTestFile(ctx);
     if (!s.TestFilePath.isEmpty()) {
         Form1& card = ctx.windows.get<Form1>();
-        showStopButton(card);
+        card.showStopButton(true);
         s.ContinuousTestOn = True;
         s.TestInProgress = False;
         s.OutOfTime = False;
@@ -261,7 +230,7 @@ void RunContinuous(AppContext& ctx) {
             return;
         s.ContinuousTestOn = False;
         card.setWindowTitle(QStringLiteral("NUMEROLA FOR WINDOWS"));
-        hideStopButton(card);
+        card.showStopButton(false);
         card.hide();
     }
     ctx.windows.show(WindowId::TESTMENU);

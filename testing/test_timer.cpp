@@ -1,13 +1,10 @@
 #include "testing/test_timer.h"
 
-#include "platform/panel3d.h"
+#include "core/app_context.h"
 #include "practice/flash_card_window.h"
 #include "records/results_window.h"
-#include "core/app_context.h"
 #include "sound/sound_lists.h"
 #include "testing/clock_text.h"
-
-#include <QTimer>
 
 void AskTimeLimit(AppContext& ctx) {
     ProgramState& s = ctx.state;
@@ -27,22 +24,22 @@ void AskTimeLimit(AppContext& ctx) {
         if (s.TestTimeText.isEmpty())
             s.TimedTestAnswer = 0;
         else if (results)
-            results->Label15->setCaption(testclock::testTimeText(s.TestTimeText));
+            results->showTimeAllowed(testclock::testTimeText(s.TestTimeText));
     }
     if (s.TestTimeText.size() == 8)
         s.OutOfTime = False;
     if (s.TimedTestAnswer != msgbox::kYes && results)
-        results->Label15->setCaption(testclock::untimedText());
+        results->showTimeAllowed(testclock::untimedText());
 }
 
 void StartTestClock(AppContext& ctx) {
     TestClock::of(ctx);
     ctx.state.TestStartDate = testclock::dateTimeText(ctx.clock.now());
-    ctx.windows.get<Form1>().Timer3->start();
+    ctx.windows.get<Form1>().startTestClock();
 }
 
 void StopTestClock(AppContext& ctx) {
-    ctx.windows.get<Form1>().Timer3->stop();
+    ctx.windows.get<Form1>().stopTestClock();
 }
 
 TestClock::TestClock(AppContext& ctx, QObject* parent) : QObject(parent), ctx_(ctx) {
@@ -55,7 +52,7 @@ TestClock& TestClock::of(AppContext& ctx) {
             card.findChild<TestClock*>(QStringLiteral("TestClock"), Qt::FindDirectChildrenOnly))
         return *clock;
     auto* clock = new TestClock(ctx, &card);
-    connect(card.Timer3, &QTimer::timeout, clock, &TestClock::tick);
+    connect(&card, &Form1::testClockTicked, clock, &TestClock::tick);
     return *clock;
 }
 
@@ -89,6 +86,6 @@ void TestClock::tick() {
     }
 
     if (NUMREG7* results = ctx_.windows.existing<NUMREG7>())
-        results->Label17->setCaption(
+        results->showTimeTaken(
             testclock::finishTimeText(s.TimerElapsedMinutes, s.TimerRemainderSeconds));
 }

@@ -1,11 +1,11 @@
 #include "testing/testing_menu.h"
 
+#include "core/app_context.h"
 #include "platform/panel3d.h"
 #include "platform/twips.h"
 #include "platform/window_style.h"
 #include "practice/times_tables.h"
 #include "records/student_results_window.h"
-#include "core/app_context.h"
 #include "testing/test_runner.h"
 
 #include <QGroupBox>

@@ -101,9 +101,9 @@ int main(int argc, char* argv[]) {
     shoot(WindowId::Form1, "flash_card.png", [&](QWidget* window) {
         auto* card = static_cast<Form1*>(window);
         window->setWindowTitle(QStringLiteral("Addition    Correct  4  Incorrect  1"));
-        card->Text1->setText(QStringLiteral(" 27"));
-        card->Text2->setText(QStringLiteral("+ 15"));
-        card->Text3->setText(QStringLiteral("42"));
+        card->showProblem(QStringLiteral(" 27"), QStringLiteral("+ 15"));
+        card->toolbarClick(Form1::kFirstDigit + 4);
+        card->toolbarClick(Form1::kFirstDigit + 2);
     });
     ctx.windows.hide(WindowId::Form1);
     shoot(WindowId::FORM6, "multiplication_table.png");

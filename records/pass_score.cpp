@@ -1,4 +1,4 @@
-#include "testing/pass_score.h"
+#include "records/pass_score.h"
 
 #include "platform/basic_text.h"
 
