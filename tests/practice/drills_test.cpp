@@ -16,14 +16,6 @@ namespace {
 class DrillTest : public ProgramTest {
 protected:
     DrillTest() {
-        // Until the real main menu is built in, a stand-in shows where the
-        // drill hands control back.
-        if (!ctx().windows.isBuilt(WindowId::MENUFORM))
-            ctx().windows.setFactory(WindowId::MENUFORM, [] {
-                auto* w = new QWidget;
-                w->setObjectName(QStringLiteral("MENUFORM"));
-                return w;
-            });
         state().RandomSoundOn = 0;
         state().CorrectSound = "MOVING.WAV";
         state().ErrorSound = "WHYME.WAV";

@@ -323,10 +323,8 @@ TEST_F(FlashCardWindowTest, StopOkAndThePauseTimer) {
     EXPECT_TRUE(w.Toolbar1->isEnabled());
     EXPECT_TRUE(w.Command3->isHidden());
     EXPECT_EQ(w.cursor().shape(), Qt::ArrowCursor);
-    if (ctx().windows.isBuilt(WindowId::PREFMENU)) {
-        ASSERT_NE(ctx().windows.find(WindowId::PREFMENU), nullptr);
-        EXPECT_TRUE(ctx().windows.find(WindowId::PREFMENU)->isVisible());
-    }
+    ASSERT_NE(ctx().windows.find(WindowId::PREFMENU), nullptr);
+    EXPECT_TRUE(ctx().windows.find(WindowId::PREFMENU)->isVisible());
 }
 
 }  // namespace

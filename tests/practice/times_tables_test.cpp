@@ -36,14 +36,6 @@ TEST(TimesTableAnswer, IsTheWholeProductWithItsSign) {
 class TimesTableTest : public ProgramTest {
 protected:
     TimesTableTest() {
-        // Until the testing menu is built in, a stand-in shows where the
-        // practice hands control back.
-        if (!ctx().windows.isBuilt(WindowId::TESTMENU))
-            ctx().windows.setFactory(WindowId::TESTMENU, [] {
-                auto* w = new QWidget;
-                w->setObjectName(QStringLiteral("TESTMENU"));
-                return w;
-            });
         ctx().windows.show(WindowId::TESTMENU);
         state().RandomSoundOn = 0;
         state().InfoSound = "MESSAGE.WAV";

@@ -2,6 +2,7 @@
 // leaves in the results window.
 #include "testing/test_runner.h"
 
+#include "tests/testing/pass_cases.h"
 #include "tests/testing/run_support.h"
 
 #include <QCheckBox>
@@ -50,7 +51,7 @@ struct Plan {
     std::vector<std::optional<QString>> answers;
 };
 
-Plan plan(int n, std::initializer_list<int> wrong, int stopAt = 0) {
+Plan plan(int n, const std::vector<int>& wrong, int stopAt = 0) {
     Plan p;
     for (int k = 1; k <= n; ++k)
         p.problems.push_back({Integer(k), 1});
@@ -68,128 +69,25 @@ Plan plan(int n, std::initializer_list<int> wrong, int stopAt = 0) {
 }  // namespace
 
 TEST_F(PassTest, ScoresOfATableOfPassesReachTheResultsWindow) {
-    const struct {
-        const char* what;
-        Plan plan;
-        const char *label1, *label2, *label8, *label9, *label10, *label11, *label12;
-        bool redo, congratulate;
-        std::vector<int> redoList;  // by problem number
-    } cases[] = {
-        {"10 with 2 wrong",
-         plan(10, {3, 7}),
-         " 80% CORRECT",
-         " 20% INCORRECT",
-         " 10",
-         " 8",
-         " 2",
-         " 10",
-         " 0",
-         true,
-         false,
-         {3, 7}},
-        {"all right",
-         plan(10, {}),
-         " 100% CORRECT",
-         " 0% INCORRECT",
-         " 10",
-         " 10",
-         " 0",
-         " 10",
-         " 0",
-         false,
-         true,
-         {}},
-        {"STOP at problem 4, 1 wrong",
-         plan(10, {2}, 4),
-         " 20% CORRECT",
-         " 80% INCORRECT",
-         " 10",
-         " 2",
-         " 8",
-         " 3",
-         " 7",
-         true,
-         false,
-         {2, 4, 5, 6, 7, 8, 9, 10}},
-        {"STOP on the last",
-         plan(5, {1}, 5),
-         " 60% CORRECT",
-         " 40% INCORRECT",
-         " 5",
-         " 3",
-         " 2",
-         " 4",
-         " 1",
-         true,
-         false,
-         {1, 5}},
-        {"none right",
-         plan(3, {1, 2, 3}),
-         "0% CORRECT",
-         "100% INCORRECT",
-         " 3",
-         " 0",
-         " 3",
-         " 3",
-         " 0",
-         true,
-         false,
-         {1, 2, 3}},
-        {"17 of 19",
-         plan(19, {5, 6}),
-         " 89% CORRECT",
-         " 11% INCORRECT",
-         " 19",
-         " 17",
-         " 2",
-         " 19",
-         " 0",
-         true,
-         false,
-         {5, 6}},
-        {"26 of 29",
-         plan(29, {1, 2, 29}),
-         " 90% CORRECT",
-         " 10% INCORRECT",
-         " 29",
-         " 26",
-         " 3",
-         " 29",
-         " 0",
-         true,
-         true,
-         {1, 2, 29}},
-        {"2 of 3",
-         plan(3, {3}),
-         " 67% CORRECT",
-         " 33% INCORRECT",
-         " 3",
-         " 2",
-         " 1",
-         " 3",
-         " 0",
-         true,
-         false,
-         {3}},
-    };
-    for (const auto& c : cases) {
+    for (const passcases::PassCase& c : passcases::all()) {
         SCOPED_TRACE(c.what);
+        const Plan pass = plan(c.problems, c.wrong, c.stopAt);
         results->Label13->hide();
         results->Image1->hide();
-        runGraded(QStringLiteral("+"), c.plan.problems, c.plan.answers);
-        EXPECT_EQ(results->Label1->caption().toStdString(), c.label1);
-        EXPECT_EQ(results->Label2->caption().toStdString(), c.label2);
-        EXPECT_EQ(results->Label8->caption().toStdString(), c.label8);
-        EXPECT_EQ(results->Label9->caption().toStdString(), c.label9);
-        EXPECT_EQ(results->Label10->caption().toStdString(), c.label10);
-        EXPECT_EQ(results->Label11->caption().toStdString(), c.label11);
-        EXPECT_EQ(results->Label12->caption().toStdString(), c.label12);
-        EXPECT_EQ(!results->Check1->isHidden(), c.redo);
+        runGraded(QStringLiteral("+"), pass.problems, pass.answers);
+        EXPECT_EQ(results->Label1->caption().toStdString(), c.shown.correctPercent);
+        EXPECT_EQ(results->Label2->caption().toStdString(), c.shown.incorrectPercent);
+        EXPECT_EQ(results->Label8->caption().toStdString(), c.shown.problems);
+        EXPECT_EQ(results->Label9->caption().toStdString(), c.shown.correct);
+        EXPECT_EQ(results->Label10->caption().toStdString(), c.shown.incorrect);
+        EXPECT_EQ(results->Label11->caption().toStdString(), c.shown.finished);
+        EXPECT_EQ(results->Label12->caption().toStdString(), c.shown.notFinished);
+        EXPECT_EQ(!results->Check1->isHidden(), c.offerRedo);
         EXPECT_EQ(!results->Label13->isHidden(), c.congratulate);
         EXPECT_EQ(!results->Image1->isHidden(), c.congratulate);
         std::vector<ProblemRecord> expectedRedo;
-        for (int k : c.redoList)
-            expectedRedo.push_back(c.plan.problems[k - 1]);
+        for (int k : c.redo)
+            expectedRedo.push_back(pass.problems[k - 1]);
         EXPECT_EQ(redoList(), expectedRedo);
         EXPECT_EQ(card(ctx()).Timer2->interval(), 2000);
         EXPECT_EQ(state().EnterKeyOn, True);
