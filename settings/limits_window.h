@@ -2,8 +2,8 @@
 // their special modes. OK checks every box in turn and is the only way out.
 #pragma once
 
-#include "settings/limits_rules.h"
 #include "core/window_set.h"
+#include "settings/limits_rules.h"
 
 #include <QWidget>
 #include <array>
@@ -31,38 +31,38 @@ public:
     // The nine boxes in the order OK checks them (Text1 first).
     std::array<LimitTextBox*, limits::kBoxCount> boxes() const;
 
-    QGroupBox* Frame1 = nullptr;  // addition modes
-    QGroupBox* Frame2 = nullptr;  // addition range
-    QGroupBox* Frame3 = nullptr;  // multiplication ranges
-    QGroupBox* Frame4 = nullptr;  // division range
-    QGroupBox* Frame5 = nullptr;  // multiplication mode
-    QGroupBox* Frame6 = nullptr;  // division mode
-    QGroupBox* Frame7 = nullptr;  // subtraction range
-    QGroupBox* Frame8 = nullptr;  // subtraction mode
+    QGroupBox* Frame1 = nullptr;  // "Addition": the addition modes
+    QGroupBox* Frame2 = nullptr;  // "Addition": its range
+    QGroupBox* Frame3 = nullptr;  // "Multiplication": its ranges
+    QGroupBox* Frame4 = nullptr;  // "Division": its range
+    QGroupBox* Frame5 = nullptr;  // "Multiplication": its mode
+    QGroupBox* Frame6 = nullptr;  // "Division": its mode
+    QGroupBox* Frame7 = nullptr;  // "Subtraction": its range
+    QGroupBox* Frame8 = nullptr;  // "Subtraction": its mode
 
-    Panel3D* SSPanel3 = nullptr;
-    Panel3D* SSPanel4 = nullptr;
-    Panel3D* SSPanel5 = nullptr;
-    Panel3D* SSPanel6 = nullptr;
-    Panel3D* SSPanel7 = nullptr;
-    Panel3D* SSPanel8 = nullptr;
-    Panel3D* SSPanel10 = nullptr;
-    Panel3D* SSPanel11 = nullptr;
-    Panel3D* SSPanel12 = nullptr;  // title
-    Panel3D* SSPanel13 = nullptr;
-    Panel3D* SSPanel14 = nullptr;
-    Panel3D* SSPanel16 = nullptr;
-    Panel3D* SSPanel17 = nullptr;  // OK
+    Panel3D* SSPanel3 = nullptr;   // "Highest total" (multiplication)
+    Panel3D* SSPanel4 = nullptr;   // "Highest multiiplier"
+    Panel3D* SSPanel5 = nullptr;   // "Highest total" (addition)
+    Panel3D* SSPanel6 = nullptr;   // "Add same number"
+    Panel3D* SSPanel7 = nullptr;   // "Add same number plus 1"
+    Panel3D* SSPanel8 = nullptr;   // "Add specific number"
+    Panel3D* SSPanel10 = nullptr;  // "Highest divsor"
+    Panel3D* SSPanel11 = nullptr;  // "Specific divisor"
+    Panel3D* SSPanel12 = nullptr;  // "Limits Entry", the title
+    Panel3D* SSPanel13 = nullptr;  // "Highest subtractor"
+    Panel3D* SSPanel14 = nullptr;  // "Specific multiplier"
+    Panel3D* SSPanel16 = nullptr;  // "Specific subtractor"
+    Panel3D* SSPanel17 = nullptr;  // "OK"
 
-    LimitTextBox* Text1 = nullptr;
-    LimitTextBox* Text2 = nullptr;
-    LimitTextBox* Text3 = nullptr;
-    LimitTextBox* Text4 = nullptr;
-    LimitTextBox* Text5 = nullptr;
-    LimitTextBox* Text6 = nullptr;
-    LimitTextBox* Text7 = nullptr;
-    LimitTextBox* Text8 = nullptr;
-    LimitTextBox* Text9 = nullptr;
+    LimitTextBox* Text1 = nullptr;  // highest addition total
+    LimitTextBox* Text2 = nullptr;  // highest multiplication total
+    LimitTextBox* Text3 = nullptr;  // highest multiplier
+    LimitTextBox* Text4 = nullptr;  // specific multiplier
+    LimitTextBox* Text5 = nullptr;  // highest divisor
+    LimitTextBox* Text6 = nullptr;  // specific divisor
+    LimitTextBox* Text7 = nullptr;  // highest subtractor
+    LimitTextBox* Text8 = nullptr;  // specific subtractor
+    LimitTextBox* Text9 = nullptr;  // specific number to add
 
     // Option1(0) to Option1(2), named "Option1_0" to "Option1_2".
     std::array<QRadioButton*, 3> Option1{};

@@ -21,19 +21,19 @@ public:
 
     explicit Form7(AppContext& ctx);
 
-    Panel3D* SSPanel1;
-    Panel3D* Panel3d3;
-    Panel3D* Panel3d5;
-    QListWidget* List1;
-    Panel3D* Panel3d1;
-    Panel3D* Panel3d4;
-    QListWidget* List2;
-    Panel3D* Command3;
-    Panel3D* Command5;
-    Panel3D* Command2;
-    Panel3D* Command1;
-    Panel3D* Command4;
-    Panel3D* Panel3d2;
+    Panel3D* SSPanel1;   // "Modify Sounds", the title
+    Panel3D* Panel3d3;   // "Category"
+    Panel3D* Panel3d5;   // the frame of the category list
+    QListWidget* List1;  // the five categories
+    Panel3D* Panel3d1;   // "Sounds"
+    Panel3D* Panel3d4;   // the frame of the sound list
+    QListWidget* List2;  // the sounds of the chosen category
+    Panel3D* Command3;   // "OK"
+    Panel3D* Command5;   // "Cancel"
+    Panel3D* Command2;   // "Add Sound"
+    Panel3D* Command1;   // "Remove Sound"
+    Panel3D* Command4;   // "Test Sound"
+    Panel3D* Panel3d2;   // "Select a category.  You modify the sounds ..."
 
 private:
     // The slots of the category chosen in List1.
