@@ -1,9 +1,9 @@
+#include "core/app_context.h"
 #include "platform/clock.h"
 #include "platform/printer.h"
 #include "platform/program_exit.h"
 #include "platform/pulse_sound_player.h"
 #include "platform/qt_prompts.h"
-#include "core/app_context.h"
 #include "shell/program.h"
 
 #include <QApplication>

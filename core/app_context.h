@@ -2,13 +2,13 @@
 // seams to the outside world (prompts, sound, clock, random, printer, exit).
 #pragma once
 
+#include "core/state.h"
+#include "core/window_set.h"
 #include "platform/clock.h"
 #include "platform/printer.h"
 #include "platform/program_exit.h"
 #include "platform/prompts.h"
 #include "platform/sound_player.h"
-#include "core/state.h"
-#include "core/window_set.h"
 
 class AppContext {
 public:

@@ -1,10 +1,10 @@
 #include "practice/multiplication_table_window.h"
 
+#include "core/app_context.h"
 #include "platform/basic_text.h"
 #include "platform/twips.h"
 #include "platform/window_style.h"
 #include "practice/flash_card_window.h"
-#include "core/app_context.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>

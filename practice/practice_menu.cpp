@@ -1,10 +1,10 @@
 #include "practice/practice_menu.h"
 
+#include "core/app_context.h"
 #include "platform/panel3d.h"
 #include "platform/twips.h"
 #include "platform/window_style.h"
 #include "practice/drills.h"
-#include "core/app_context.h"
 
 MENURUN::MENURUN(AppContext& ctx) : ctx_(ctx) {
     setObjectName(QStringLiteral("MENURUN"));

@@ -1,12 +1,12 @@
 #include "settings/limits_window.h"
 
+#include "core/app_context.h"
 #include "platform/basic_text.h"
 #include "platform/panel3d.h"
 #include "platform/prompts.h"
 #include "platform/twips.h"
 #include "platform/window_style.h"
 #include "settings/limit_text_box.h"
-#include "core/app_context.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 #include "shell/help_window.h"
 
+#include "core/app_context.h"
 #include "platform/panel3d.h"
 #include "platform/twips.h"
 #include "platform/window_style.h"
-#include "core/app_context.h"
 #include "shell/help_texts.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "shell/main_menu_window.h"
 
+#include "core/app_context.h"
 #include "platform/panel3d.h"
 #include "platform/twips.h"
 #include "platform/window_style.h"
-#include "core/app_context.h"
 #include "shell/help_window.h"
 #include "sound/sound_lists.h"
 

@@ -1,5 +1,6 @@
 #include "shell/program.h"
 
+#include "core/app_context.h"
 #include "practice/flash_card_window.h"
 #include "practice/multiplication_table_window.h"
 #include "practice/practice_menu.h"
@@ -7,7 +8,6 @@
 #include "records/student_results_window.h"
 #include "settings/limits_window.h"
 #include "settings/preferences_window.h"
-#include "core/app_context.h"
 #include "shell/help_window.h"
 #include "shell/main_menu_window.h"
 #include "shell/splash_window.h"

@@ -1,10 +1,10 @@
 #include "shell/splash_window.h"
 
+#include "core/app_context.h"
 #include "platform/panel3d.h"
 #include "platform/twips.h"
 #include "platform/window_style.h"
 #include "settings/limits_window.h"
-#include "core/app_context.h"
 #include "sound/sound_lists.h"
 
 Form3::Form3(AppContext& ctx) : ctx_(ctx) {

@@ -1,10 +1,10 @@
 #include "sound/default_sounds_window.h"
 
+#include "core/app_context.h"
 #include "platform/panel3d.h"
 #include "platform/prompts.h"
 #include "platform/twips.h"
 #include "platform/window_style.h"
-#include "core/app_context.h"
 #include "sound/sound_lists.h"
 
 #include <QFile>
