@@ -9,6 +9,7 @@
 #include "platform/sound_player.h"
 
 #include <QByteArrayList>
+#include <QImage>
 #include <deque>
 #include <functional>
 #include <vector>
