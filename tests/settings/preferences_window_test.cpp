@@ -270,8 +270,11 @@ TEST_P(MoveFlashcardTest, ShowsTheCardWindowReadyToMoveTheCardAndOkComesBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RandomOnAndOff, MoveFlashcardTest,
-                         ::testing::Values(MoveCase{True, "C.WAV"},
-                                           MoveCase{False, "MESSAGE.WAV"}));
+                         ::testing::Values(MoveCase{True, "C.WAV"}, MoveCase{False, "MESSAGE.WAV"}),
+                         [](const ::testing::TestParamInfo<MoveCase>& info) {
+                             return std::string(info.param.random == True ? "RandomOn"
+                                                                          : "RandomOff");
+                         });
 
 TEST_F(PreferencesTest, LoadNewPictureWithNoPictureTickedShowsThePictureEvenWhenCancelled) {
     Form1& form = card();
