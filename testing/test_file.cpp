@@ -1,9 +1,9 @@
 #include "testing/test_file.h"
 
 #include "core/app_context.h"
+#include "platform/whole_file.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 
 namespace testfile {
@@ -88,16 +88,11 @@ std::optional<QString> problemWith(const std::vector<ProblemRecord>& records,
 
 bool WriteTestFile(AppContext& ctx, const QString& fileName, QString* error) {
     const ProgramState& s = ctx.state;
-    QSaveFile file(fileName);
-    bool ok = file.open(QIODevice::WriteOnly);
-    if (ok) {
-        const QByteArray bytes = testfile::encode(s.TestProblems, s.ProblemCount);
-        // The flush before the commit: a commit whose own flush fails on a
-        // full disk would still put the cut-short file in place of the old one.
-        ok = file.write(bytes) == bytes.size() && file.flush() && file.commit();
-    }
-    if (!ok && error)
-        *error = QStringLiteral("The test could not be saved in the file %1: %2")
-                     .arg(fileName, file.errorString());
-    return ok;
+    QString why;
+    if (saveWholeFile(fileName, testfile::encode(s.TestProblems, s.ProblemCount), &why))
+        return true;
+    if (error)
+        *error =
+            QStringLiteral("The test could not be saved in the file %1: %2").arg(fileName, why);
+    return false;
 }
