@@ -1,5 +1,6 @@
 #include "platform/panel3d.h"
 
+#include "platform/twips.h"
 #include "platform/window_style.h"
 
 #include <QAccessible>
@@ -141,4 +142,13 @@ void Panel3D::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+Panel3D* makePanel(QWidget* parent, const QString& objectName, const QString& caption,
+                   Panel3D::Role role, const QRect& twipsPlace, const QFont& font) {
+    auto* panel = new Panel3D(parent, caption, role);
+    panel->setObjectName(objectName);
+    panel->setFont(font);
+    twips::place(*panel, twipsPlace.x(), twipsPlace.y(), twipsPlace.width(), twipsPlace.height());
+    return panel;
 }

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -47,3 +49,8 @@ private:
     QColor backColor_;
     bool pressed_ = false;
 };
+
+// A panel named `objectName`, with its caption, role and font, at its place
+// given in twips (left, top, width, height) on `parent`.
+Panel3D* makePanel(QWidget* parent, const QString& objectName, const QString& caption,
+                   Panel3D::Role role, const QRect& twipsPlace, const QFont& font);

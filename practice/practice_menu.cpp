@@ -1,10 +1,10 @@
 #include "practice/practice_menu.h"
 
+#include "core/app_context.h"
 #include "platform/panel3d.h"
 #include "platform/twips.h"
 #include "platform/window_style.h"
 #include "practice/drills.h"
-#include "core/app_context.h"
 
 MENURUN::MENURUN(AppContext& ctx) : ctx_(ctx) {
     setObjectName(QStringLiteral("MENURUN"));
@@ -12,27 +12,22 @@ MENURUN::MENURUN(AppContext& ctx) : ctx_(ctx) {
     setWindowTitle(QStringLiteral("Practice Flash Cards Menu"));
     twips::resizeWindow(*this, kWidth, kHeight);
 
-    const auto panel = [this](const char* name, const QString& caption, Panel3D::Role role,
-                              double points, int left, int top, int width, int height) {
-        auto* p = new Panel3D(this, caption, role);
-        p->setObjectName(QString::fromLatin1(name));
-        p->setFont(style::font(style::kTimesNewRoman, points, true));
-        twips::place(*p, left, top, width, height);
-        return p;
-    };
     using Role = Panel3D::Role;
-    SSPanel6 = panel("SSPanel6", QStringLiteral("Practice Flash Cards Menu"), Role::Label, 18, 570,
-                     135, 4410, 600);
-    SSPanel1 =
-        panel("SSPanel1", QStringLiteral("Addition"), Role::Button, 14, 1545, 915, 2655, 555);
-    SSPanel2 =
-        panel("SSPanel2", QStringLiteral("Subtraction"), Role::Button, 14, 1545, 1545, 2655, 555);
-    SSPanel3 = panel("SSPanel3", QStringLiteral("Multiplication"), Role::Button, 14, 1545, 2175,
-                     2655, 555);
-    SSPanel4 =
-        panel("SSPanel4", QStringLiteral("Division"), Role::Button, 14, 1530, 2805, 2655, 555);
-    SSPanel5 =
-        panel("SSPanel5", QStringLiteral("Main Menu"), Role::Button, 12, 3750, 4050, 1635, 420);
+    const QFont titleFont = style::font(style::kTimesNewRoman, 18, true);
+    const QFont drillFont = style::font(style::kTimesNewRoman, 14, true);
+    const QFont menuFont = style::font(style::kTimesNewRoman, 12, true);
+    SSPanel6 = makePanel(this, "SSPanel6", QStringLiteral("Practice Flash Cards Menu"), Role::Label,
+                         {570, 135, 4410, 600}, titleFont);
+    SSPanel1 = makePanel(this, "SSPanel1", QStringLiteral("Addition"), Role::Button,
+                         {1545, 915, 2655, 555}, drillFont);
+    SSPanel2 = makePanel(this, "SSPanel2", QStringLiteral("Subtraction"), Role::Button,
+                         {1545, 1545, 2655, 555}, drillFont);
+    SSPanel3 = makePanel(this, "SSPanel3", QStringLiteral("Multiplication"), Role::Button,
+                         {1545, 2175, 2655, 555}, drillFont);
+    SSPanel4 = makePanel(this, "SSPanel4", QStringLiteral("Division"), Role::Button,
+                         {1530, 2805, 2655, 555}, drillFont);
+    SSPanel5 = makePanel(this, "SSPanel5", QStringLiteral("Main Menu"), Role::Button,
+                         {3750, 4050, 1635, 420}, menuFont);
 
     connect(SSPanel1, &Panel3D::clicked, this, [&ctx] { runDrill(ctx, 1); });
     connect(SSPanel2, &Panel3D::clicked, this, [&ctx] { runDrill(ctx, 2); });
