@@ -28,6 +28,13 @@ public:
     QColor backColor() const { return backColor_; }
     void setBackColor(const QColor& color);
 
+    // The room inside the bevel where the caption is drawn, wrapped at word
+    // breaks and centred.
+    QRect captionRoom() const { return rect().adjusted(3, 2, -3, -2); }
+    // Lowers the font size until the caption shows whole in that room; a
+    // caption that fits keeps its font.
+    void shrinkFontToFitCaption();
+
     // Presses the panel as a click would.
     void click();
 

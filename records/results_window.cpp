@@ -16,19 +16,6 @@
 #include <QStyle>
 #include <QTimer>
 
-namespace {
-
-// The stand-in for MS Sans Serif is wider than the original, so a fixed
-// caption that would be cut off is set a little smaller instead.
-void shrinkToFit(QWidget& control, const QString& text, int room) {
-    QFont font = control.font();
-    while (QFontMetrics(font).horizontalAdvance(text) > room && font.pointSizeF() > 6)
-        font.setPointSizeF(font.pointSizeF() - 0.25);
-    control.setFont(font);
-}
-
-}  // namespace
-
 NUMREG7::NUMREG7(AppContext& ctx, RedoHooks hooks) : ctx_(ctx), hooks_(std::move(hooks)) {
     setObjectName(QStringLiteral("NUMREG7"));
     style::setupWindow(*this, style::Border::FixedDialog);
@@ -98,11 +85,15 @@ NUMREG7::NUMREG7(AppContext& ctx, RedoHooks hooks) : ctx_(ctx), hooks_(std::move
     Check1->setObjectName(QStringLiteral("Check1"));
     twips::place(*Check1, 195, 3555, 2535, 285);
 
+    // The stand-in for MS Sans Serif is wider than the original, so a fixed
+    // caption that would be cut off is set a little smaller instead.
     for (Panel3D* heading : {Label3, label4, Label5, Label6, Label7, Label14, Label16, Label19})
-        shrinkToFit(*heading, heading->caption(), heading->width() - 6);
+        heading->setFont(
+            style::fontThatFits(heading->font(), heading->caption(), heading->width() - 6));
     const int checkIndicator = Check1->style()->pixelMetric(QStyle::PM_IndicatorWidth) +
                                Check1->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
-    shrinkToFit(*Check1, Check1->text(), Check1->width() - checkIndicator - 2);
+    Check1->setFont(
+        style::fontThatFits(Check1->font(), Check1->text(), Check1->width() - checkIndicator - 2));
 
     connect(Command1, &Panel3D::clicked, this, [this] { continueOn(); });
     connect(Command2, &Panel3D::clicked, this, [this] { print(); });

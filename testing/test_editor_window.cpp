@@ -5,7 +5,6 @@
 #include "platform/twips.h"
 #include "platform/window_style.h"
 #include "sound/sound_lists.h"
-#include "testing/fit_caption.h"
 #include "testing/test_editor_rules.h"
 #include "testing/test_file.h"
 #include "testing/two_digit_box.h"
@@ -53,7 +52,7 @@ Form5::Form5(AppContext& ctx) : ctx_(ctx) {
                                  "been entered, click on the \"Add to list\" button.  Click on "
                                  "the \"Save test\" button when done."),
                   Panel3D::Role::Label, {255, 135, 4605, 810}, font);
-    editor::fitCaption(*Panel3d1);
+    Panel3d1->shrinkFontToFitCaption();
 
     Panel3d6 =
         makePanel(this, "Panel3d6", QString(), Panel3D::Role::Label, {225, 1125, 1770, 3045}, font);

@@ -4,7 +4,6 @@
 #include "platform/panel3d.h"
 #include "platform/twips.h"
 #include "platform/window_style.h"
-#include "testing/fit_caption.h"
 #include "testing/test_editor_rules.h"
 #include "testing/test_editor_window.h"
 
@@ -31,7 +30,7 @@ Form9::Form9(AppContext& ctx) : ctx_(ctx) {
     SSPanel1 = makePanel(this, QStringLiteral("SSPanel1"),
                          QStringLiteral("Click on the type of test to create."),
                          Panel3D::Role::Label, {735, 3570, 3450, 375}, font);
-    editor::fitCaption(*SSPanel1);
+    SSPanel1->shrinkFontToFitCaption();
     Command3d2 = makePanel(this, QStringLiteral("Command3d2"), QStringLiteral("EXIT"),
                            Panel3D::Role::Button, {3405, 4080, 1005, 420}, font);
     connect(Command3d2, &Panel3D::clicked, this, [this] {
