@@ -1,8 +1,8 @@
 #include "practice/answer_pause.h"
 
+#include "core/app_context.h"
 #include "platform/basic_text.h"
 #include "practice/flash_card_window.h"
-#include "core/app_context.h"
 
 #include <QLineEdit>
 #include <QTimer>
@@ -16,9 +16,11 @@ void setAnswerColour(QLineEdit* box, const QColor& colour) {
     box->setPalette(palette);
 }
 
-QString modeText(const ProgramState& s, Integer kind) {
-    switch (kind) {
-        case drill::kAddition:
+QString modeText(const ProgramState& s, std::optional<Operation> drill) {
+    if (!drill)
+        return {};
+    switch (*drill) {
+        case Operation::Addition:
             if (s.AddSpecificOn == True)
                 return QStringLiteral("Addition -  Specific number    Correct ");
             if (s.AddSameOn == True)
@@ -26,13 +28,13 @@ QString modeText(const ProgramState& s, Integer kind) {
             if (s.AddSamePlusOneOn)
                 return QStringLiteral("Addition - Same plus 1      Correct ");
             return QStringLiteral("Addition    Correct ");
-        case drill::kSubtraction:
+        case Operation::Subtraction:
             return s.SubSpecificOn ? QStringLiteral("Subtraction - Specific number    Correct ")
                                    : QStringLiteral("Subtraction    Correct ");
-        case drill::kMultiplication:
+        case Operation::Multiplication:
             return s.MulSpecificOn ? QStringLiteral("Mulitplication - Specific number    Correct ")
                                    : QStringLiteral("Multiplication    Correct ");
-        case drill::kDivision:
+        case Operation::Division:
             return s.DivSpecificOn ? QStringLiteral("Division - Specific number    Correct ")
                                    : QStringLiteral("Division    Correct ");
     }
@@ -41,8 +43,8 @@ QString modeText(const ProgramState& s, Integer kind) {
 
 }  // namespace
 
-QString scoreCaption(const ProgramState& s, Integer kind) {
-    const QString mode = modeText(s, kind);
+QString scoreCaption(const ProgramState& s, std::optional<Operation> drill) {
+    const QString mode = modeText(s, drill);
     if (mode.isEmpty())
         return {};
     return mode + basic::numberText(s.CorrectCount) + QStringLiteral("  Incorrect ") +
@@ -54,7 +56,7 @@ void addToCount(Integer& count) {
         ++count;
 }
 
-void AnswerPause(AppContext& ctx, Integer kind) {
+void AnswerPause(AppContext& ctx, std::optional<Operation> drill) {
     ProgramState& s = ctx.state;
     Form1& card = ctx.windows.get<Form1>();
     setAnswerColour(card.Text3, QColor(0, 128, 0));
@@ -69,11 +71,11 @@ void AnswerPause(AppContext& ctx, Integer kind) {
     card.Text3->setText(QString());
     s.EnterPressed = False;
     addToCount(s.CorrectCount);
-    ShowScore(ctx, kind);
+    ShowScore(ctx, drill);
 }
 
-void ShowScore(AppContext& ctx, Integer kind) {
-    const QString caption = scoreCaption(ctx.state, kind);
+void ShowScore(AppContext& ctx, std::optional<Operation> drill) {
+    const QString caption = scoreCaption(ctx.state, drill);
     if (!caption.isEmpty())
         ctx.windows.get<Form1>().setWindowTitle(caption);
 }

@@ -29,10 +29,11 @@ MENURUN::MENURUN(AppContext& ctx) : ctx_(ctx) {
     SSPanel5 = makePanel(this, "SSPanel5", QStringLiteral("Main Menu"), Role::Button,
                          {3750, 4050, 1635, 420}, menuFont);
 
-    connect(SSPanel1, &Panel3D::clicked, this, [&ctx] { runDrill(ctx, 1); });
-    connect(SSPanel2, &Panel3D::clicked, this, [&ctx] { runDrill(ctx, 2); });
-    connect(SSPanel3, &Panel3D::clicked, this, [&ctx] { runDrill(ctx, 3); });
-    connect(SSPanel4, &Panel3D::clicked, this, [&ctx] { runDrill(ctx, 4); });
+    connect(SSPanel1, &Panel3D::clicked, this, [&ctx] { runDrill(ctx, Operation::Addition); });
+    connect(SSPanel2, &Panel3D::clicked, this, [&ctx] { runDrill(ctx, Operation::Subtraction); });
+    connect(SSPanel3, &Panel3D::clicked, this,
+            [&ctx] { runDrill(ctx, Operation::Multiplication); });
+    connect(SSPanel4, &Panel3D::clicked, this, [&ctx] { runDrill(ctx, Operation::Division); });
     connect(SSPanel5, &Panel3D::clicked, this, [&ctx] {
         ctx.windows.hide(WindowId::MENURUN);
         ctx.windows.show(WindowId::MENUFORM);

@@ -1,9 +1,9 @@
 #include "practice/times_tables.h"
 
+#include "core/app_context.h"
 #include "platform/basic_text.h"
 #include "practice/answer_pause.h"
 #include "practice/flash_card_window.h"
-#include "core/app_context.h"
 #include "sound/sound_lists.h"
 
 #include <QLineEdit>
@@ -67,7 +67,7 @@ void runTimesTablePractice(AppContext& ctx) {
         card.Text3->setText(QString());
         card.focusAnswer(false);
         card.Text1->setText(QStringLiteral("  ") + basic::numberText(n));
-        card.Text2->setText(QStringLiteral("x") + basic::numberText(m));
+        card.Text2->setText(signOf(Operation::Multiplication) + basic::numberText(m));
         s.AnswerText = timesTableAnswer(n, m);
         card.setAnswerLimit(s.AnswerText.size());
 
@@ -80,7 +80,7 @@ void runTimesTablePractice(AppContext& ctx) {
         }
         if (s.StopPressed == True)
             break;
-        AnswerPause(ctx, drill::kNone);
+        AnswerPause(ctx, std::nullopt);
         if (ctx.ending())
             return;
         n = n == 12 ? 1 : n + 1;

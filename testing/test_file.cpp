@@ -1,6 +1,7 @@
 #include "testing/test_file.h"
 
 #include "core/app_context.h"
+#include "core/operation.h"
 #include "platform/whole_file.h"
 
 #include <QFileInfo>
@@ -36,25 +37,6 @@ std::vector<ProblemRecord> decode(const QByteArray& bytes) {
     return records;
 }
 
-QString divisionSign() {
-    return QString(QChar(0x00F7));
-}
-
-std::optional<QString> operatorForType(int code) {
-    switch (code) {
-        case 1:
-            return QStringLiteral("+");
-        case 2:
-            return QStringLiteral("-");
-        case 3:
-            return QStringLiteral("x");
-        case 4:
-            return divisionSign();
-        default:
-            return std::nullopt;
-    }
-}
-
 bool isErrorFilePath(const QString& path) {
     return path.endsWith(QLatin1String("ERR"), Qt::CaseSensitive);
 }
@@ -65,13 +47,13 @@ std::optional<QString> problemWith(const std::vector<ProblemRecord>& records,
         return std::nullopt;
     if (records.size() < 2)
         return QStringLiteral("The test file %1 holds no problems.").arg(fileName);
-    const int code = records.front().TopNumber;
-    if (!operatorForType(code))
+    const std::optional<Operation> operation = operationOfNumber(records.front().TopNumber);
+    if (!operation)
         return QStringLiteral(
                    "The test file %1 is not a test: its first record names no "
                    "kind of problem.")
             .arg(fileName);
-    if (code == 4) {
+    if (operation == Operation::Division) {
         for (size_t i = 1; i < records.size(); ++i) {
             if (records[i].BottomNumber == 0)
                 return QStringLiteral(

@@ -18,12 +18,11 @@ Form9::Form9(AppContext& ctx) : ctx_(ctx) {
     SSPanel2 = makePanel(this, QStringLiteral("SSPanel2"), QStringLiteral("Create Test"),
                          Panel3D::Role::Label, {840, 45, 3195, 660}, font);
 
-    const QString captions[] = {QStringLiteral("Addition"), QStringLiteral("Subtraction"),
-                                QStringLiteral("Multiplication"), QStringLiteral("Division")};
     const int tops[] = {930, 1545, 2190, 2820};
     for (int i = 0; i < 4; ++i) {
-        COMMAND3D3[i] = makePanel(this, QStringLiteral("COMMAND3D3_%1").arg(i), captions[i],
-                                  Panel3D::Role::Button, {1305, tops[i], 2370, 585}, font);
+        COMMAND3D3[i] =
+            makePanel(this, QStringLiteral("COMMAND3D3_%1").arg(i), nameOf(*operationOfIndex(i)),
+                      Panel3D::Role::Button, {1305, tops[i], 2370, 585}, font);
         connect(COMMAND3D3[i], &Panel3D::clicked, this, [this, i] { typeButtonClick(i); });
     }
 
