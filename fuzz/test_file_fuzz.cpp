@@ -1,6 +1,7 @@
 // Test and error files as the runner finds them: any bytes. Decoding keeps
 // every whole record and writes back to the same bytes, and the check that
 // refuses a file made elsewhere gives an answer without failing.
+#include "core/operation.h"
 #include "fuzz/fuzz_support.h"
 #include "testing/test_file.h"
 
@@ -21,9 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
         // divides by nothing that is 0. (A file of no whole record opens
         // nothing, without a word.)
         fuzz::check(records.size() >= 2, "a file without problems was accepted");
-        const std::optional<QString> sign = testfile::operatorForType(records[0].TopNumber);
-        fuzz::check(sign.has_value(), "a file of an unknown operation was accepted");
-        if (records[0].TopNumber == 4) {
+        const std::optional<Operation> operation = operationOfNumber(records[0].TopNumber);
+        fuzz::check(operation.has_value(), "a file of an unknown operation was accepted");
+        if (operation == Operation::Division) {
             for (size_t i = 1; i < records.size(); ++i)
                 fuzz::check(records[i].BottomNumber != 0, "a division by 0 was accepted");
         }

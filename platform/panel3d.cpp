@@ -1,5 +1,6 @@
 #include "platform/panel3d.h"
 
+#include "platform/twips.h"
 #include "platform/window_style.h"
 
 #include <QAccessible>
@@ -107,7 +108,7 @@ void Panel3D::paintEvent(QPaintEvent*) {
     }
     p.setPen(isEnabled() ? textColor_ : dark);
     p.setFont(font());
-    const QRect textArea = r.adjusted(3, 2, -3, -2).translated(pressed_ ? QPoint(1, 1) : QPoint());
+    const QRect textArea = captionRoom().translated(pressed_ ? QPoint(1, 1) : QPoint());
     p.drawText(textArea, Qt::AlignCenter | Qt::TextWordWrap, caption_);
     if (hasFocus() && isButton()) {
         p.setPen(QPen(Qt::black, 1, Qt::DotLine));
@@ -141,4 +142,19 @@ void Panel3D::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void Panel3D::shrinkFontToFitCaption() {
+    const QRect room = captionRoom();
+    setFont(
+        style::fontThatFits(font(), caption_, room.width(), style::Shrink::Size, room.height()));
+}
+
+Panel3D* makePanel(QWidget* parent, const QString& objectName, const QString& caption,
+                   Panel3D::Role role, const QRect& twipsPlace, const QFont& font) {
+    auto* panel = new Panel3D(parent, caption, role);
+    panel->setObjectName(objectName);
+    panel->setFont(font);
+    twips::place(*panel, twipsPlace.x(), twipsPlace.y(), twipsPlace.width(), twipsPlace.height());
+    return panel;
 }

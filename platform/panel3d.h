@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -25,6 +27,13 @@ public:
     void setTextColor(const QColor& color);
     QColor backColor() const { return backColor_; }
     void setBackColor(const QColor& color);
+
+    // The room inside the bevel where the caption is drawn, wrapped at word
+    // breaks and centred.
+    QRect captionRoom() const { return rect().adjusted(3, 2, -3, -2); }
+    // Lowers the font size until the caption shows whole in that room; a
+    // caption that fits keeps its font.
+    void shrinkFontToFitCaption();
 
     // Presses the panel as a click would.
     void click();
@@ -47,3 +56,8 @@ private:
     QColor backColor_;
     bool pressed_ = false;
 };
+
+// A panel named `objectName`, with its caption, role and font, at its place
+// given in twips (left, top, width, height) on `parent`.
+Panel3D* makePanel(QWidget* parent, const QString& objectName, const QString& caption,
+                   Panel3D::Role role, const QRect& twipsPlace, const QFont& font);

@@ -1,5 +1,6 @@
 #include "platform/window_style.h"
 
+#include <QFontMetrics>
 #include <QPalette>
 #include <QWidget>
 
@@ -15,6 +16,28 @@ QFont font(const QString& family, double pointSize, bool bold, bool underline) {
     f.setBold(bold);
     f.setUnderline(underline);
     return f;
+}
+
+QFont fontThatFits(QFont font, const QString& text, int roomWidth, Shrink shrink, int roomHeight) {
+    const auto fits = [&] {
+        const QFontMetrics metrics(font);
+        if (roomHeight <= 0)
+            return metrics.horizontalAdvance(text) <= roomWidth;
+        const QRect room(0, 0, roomWidth, roomHeight);
+        return room.contains(metrics.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, text));
+    };
+    if (shrink == Shrink::Size) {
+        while (font.pointSizeF() > 6 && !fits())
+            font.setPointSizeF(font.pointSizeF() - 0.25);
+        return font;
+    }
+    const int widest = font.stretch() == QFont::AnyStretch ? 100 : font.stretch();
+    for (int stretch = widest; stretch >= widest - 25; stretch -= 5) {
+        font.setStretch(stretch);
+        if (fits())
+            break;
+    }
+    return font;
 }
 
 void setupWindow(QWidget& window, Border border, bool inTaskBar) {

@@ -27,6 +27,19 @@ enum class Border {
     FixedSingle,  // title bar with a close and a minimise box
 };
 
+// What a font gives up so that a caption fits its room.
+enum class Shrink {
+    Size,     // a quarter point at a time, down to 6 points
+    Stretch,  // 5 percent narrower at a time, at most 25 percent below the font's own
+};
+
+// `font`, shrunk step by step until `text` fits in `roomWidth` pixels on one
+// line or, when `roomHeight` is given, wrapped at word breaks within
+// roomWidth x roomHeight. A text that fits keeps the font; one that never
+// fits gets the last step.
+QFont fontThatFits(QFont font, const QString& text, int roomWidth, Shrink shrink = Shrink::Size,
+                   int roomHeight = 0);
+
 // Gives a top-level window its border, its grey background and whether it
 // shows in the task bar.
 void setupWindow(QWidget& window, Border border, bool inTaskBar = true);

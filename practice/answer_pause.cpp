@@ -8,9 +8,11 @@
 
 namespace {
 
-QString modeText(const ProgramState& s, Integer kind) {
-    switch (kind) {
-        case drill::kAddition:
+QString modeText(const ProgramState& s, std::optional<Operation> drill) {
+    if (!drill)
+        return {};
+    switch (*drill) {
+        case Operation::Addition:
             if (s.AddSpecificOn == True)
                 return QStringLiteral("Addition -  Specific number    Correct ");
             if (s.AddSameOn == True)
@@ -18,13 +20,13 @@ QString modeText(const ProgramState& s, Integer kind) {
             if (s.AddSamePlusOneOn)
                 return QStringLiteral("Addition - Same plus 1      Correct ");
             return QStringLiteral("Addition    Correct ");
-        case drill::kSubtraction:
+        case Operation::Subtraction:
             return s.SubSpecificOn ? QStringLiteral("Subtraction - Specific number    Correct ")
                                    : QStringLiteral("Subtraction    Correct ");
-        case drill::kMultiplication:
+        case Operation::Multiplication:
             return s.MulSpecificOn ? QStringLiteral("Mulitplication - Specific number    Correct ")
                                    : QStringLiteral("Multiplication    Correct ");
-        case drill::kDivision:
+        case Operation::Division:
             return s.DivSpecificOn ? QStringLiteral("Division - Specific number    Correct ")
                                    : QStringLiteral("Division    Correct ");
     }
@@ -33,8 +35,8 @@ QString modeText(const ProgramState& s, Integer kind) {
 
 }  // namespace
 
-QString scoreCaption(const ProgramState& s, Integer kind) {
-    const QString mode = modeText(s, kind);
+QString scoreCaption(const ProgramState& s, std::optional<Operation> drill) {
+    const QString mode = modeText(s, drill);
     if (mode.isEmpty())
         return {};
     return mode + basic::numberText(s.CorrectCount) + QStringLiteral("  Incorrect ") +
@@ -46,7 +48,7 @@ void addToCount(Integer& count) {
         ++count;
 }
 
-void AnswerPause(AppContext& ctx, Integer kind) {
+void AnswerPause(AppContext& ctx, std::optional<Operation> drill) {
     ProgramState& s = ctx.state;
     Form1& card = ctx.windows.get<Form1>();
     card.beginAnswerPause();
@@ -58,11 +60,11 @@ void AnswerPause(AppContext& ctx, Integer kind) {
     s.PauseElapsed = False;
     s.EnterPressed = False;
     addToCount(s.CorrectCount);
-    ShowScore(ctx, kind);
+    ShowScore(ctx, drill);
 }
 
-void ShowScore(AppContext& ctx, Integer kind) {
-    const QString caption = scoreCaption(ctx.state, kind);
+void ShowScore(AppContext& ctx, std::optional<Operation> drill) {
+    const QString caption = scoreCaption(ctx.state, drill);
     if (!caption.isEmpty())
         ctx.windows.get<Form1>().setWindowTitle(caption);
 }

@@ -12,9 +12,9 @@ namespace {
 
 enum class Answer { Right, Leave, Ended };
 
-QString openingCaption(const ProgramState& s, Integer kind) {
-    switch (kind) {
-        case drill::kAddition: {
+QString openingCaption(const ProgramState& s, Operation operation) {
+    switch (operation) {
+        case Operation::Addition: {
             // Unlike the score line, the last mode that applies wins here.
             QString caption = QStringLiteral("Addition");
             if (s.AddSameOn == True)
@@ -25,19 +25,21 @@ QString openingCaption(const ProgramState& s, Integer kind) {
                 caption = QStringLiteral("Addition - Specific number");
             return caption;
         }
-        case drill::kSubtraction:
+        case Operation::Subtraction:
             return QStringLiteral("Subtraction");
-        case drill::kMultiplication:
+        case Operation::Multiplication:
             return s.MulSpecificOn ? QStringLiteral("Multiplication - Specific")
                                    : QStringLiteral("Multiplication");
+        case Operation::Division:
+            break;  // division keeps the caption the window has
     }
-    return {};  // division keeps the caption the window has
+    return {};
 }
 
 class Drill {
 public:
-    Drill(AppContext& ctx, Integer kind)
-        : ctx_(ctx), s_(ctx.state), kind_(kind), card_(ctx.windows.get<Form1>()) {}
+    Drill(AppContext& ctx, Operation operation)
+        : ctx_(ctx), s_(ctx.state), kind_(operation), card_(ctx.windows.get<Form1>()) {}
 
     void run();
 
@@ -56,7 +58,7 @@ private:
 
     AppContext& ctx_;
     ProgramState& s_;
-    Integer kind_;
+    Operation kind_;
     Form1& card_;
 };
 
@@ -89,7 +91,7 @@ void Drill::run() {
 
 bool Drill::runCard() {
     ctx_.random.reseedFromClock();
-    if (kind_ == drill::kDivision && s_.DivSpecificOn)
+    if (kind_ == Operation::Division && s_.DivSpecificOn)
         card_.setWindowTitle(QStringLiteral("DIVISION    SPECIFIC"));
     const std::optional<PracticeCard> drawn = drawPracticeCard(s_, kind_, ctx_.random);
     if (!drawn)
@@ -100,7 +102,7 @@ bool Drill::runCard() {
     Answer answer;
     if (s_.EnterKeyOn == True)
         answer = waitForEnter();
-    else if (kind_ == drill::kSubtraction && basic::numberValue(s_.AnswerText) == 0)
+    else if (kind_ == Operation::Subtraction && basic::numberValue(s_.AnswerText) == 0)
         answer = waitForTypedZero();
     else
         answer = waitByValue();
@@ -165,7 +167,7 @@ bool Drill::wrongAnswer() {
 void Drill::rightAnswer() {
     const bool enterOn = s_.EnterKeyOn == True;
     switch (kind_) {
-        case drill::kAddition:
+        case Operation::Addition:
             if (enterOn) {
                 s_.EnterPressed = False;
                 sound();
@@ -176,7 +178,7 @@ void Drill::rightAnswer() {
                     sound();
             }
             break;
-        case drill::kDivision:
+        case Operation::Division:
             if (enterOn) {
                 sound();
                 s_.EnterPressed = False;
@@ -201,12 +203,12 @@ void Drill::rightAnswer() {
 
 }  // namespace
 
-void runDrill(AppContext& ctx, Integer kind) {
-    if (const std::optional<QString> why = drillCannotDraw(ctx.state, kind)) {
+void runDrill(AppContext& ctx, Operation operation) {
+    if (const std::optional<QString> why = drillCannotDraw(ctx.state, operation)) {
         ctx.prompts.messageBox(*why, msgbox::kOkExclamation, QStringLiteral("Oops!"));
         ctx.windows.unload(WindowId::MENURUN);
         ctx.windows.show(WindowId::MENUFORM);
         return;
     }
-    Drill(ctx, kind).run();
+    Drill(ctx, operation).run();
 }

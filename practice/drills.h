@@ -2,11 +2,11 @@
 // until the learner returns to the main menu.
 #pragma once
 
-#include "core/state.h"
+#include "core/operation.h"
 
 class AppContext;
 
-// Runs the drill of a kind 1 to 4 from the practice menu: closes the menu,
+// Runs the drill of an operation from the practice menu: closes the menu,
 // drills, and shows the main menu when the learner leaves. Returns at once
 // when the program ends meanwhile.
-void runDrill(AppContext& ctx, Integer kind);
+void runDrill(AppContext& ctx, Operation operation);

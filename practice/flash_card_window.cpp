@@ -66,14 +66,11 @@ protected:
 // for them: a number that would not fit is drawn a little narrower, so no
 // digit of an answer is ever cut off.
 void fitNumber(QLineEdit* box) {
-    const QString shown = box->text().trimmed();
     const int room = box->width() - 6;  // the box's own margins and the caret
-    QFont font = box->font();
-    for (int stretch : {85, 80, 75, 70, 65, 60}) {
-        font.setStretch(stretch);
-        if (QFontMetrics(font).horizontalAdvance(shown) <= room)
-            break;
-    }
+    QFont widest = box->font();
+    widest.setStretch(85);
+    const QFont font =
+        style::fontThatFits(widest, box->text().trimmed(), room, style::Shrink::Stretch);
     if (font.stretch() != box->font().stretch())
         box->setFont(font);
 }

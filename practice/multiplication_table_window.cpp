@@ -37,16 +37,6 @@ public:
     }
 };
 
-// The grid's font, narrowed where the widest product would not fit a column.
-QFont fittedFont(QFont font, int columnPixels) {
-    for (int stretch : {100, 95, 90, 85, 80, 75}) {
-        font.setStretch(stretch);
-        if (QFontMetrics(font).horizontalAdvance(QStringLiteral("144")) <= columnPixels - 3)
-            break;
-    }
-    return font;
-}
-
 QTableWidgetItem* cell(const QString& text, bool fixed) {
     auto* item = new QTableWidgetItem(text);
     item->setFlags(fixed ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
@@ -105,7 +95,11 @@ FORM6::FORM6(AppContext& ctx) : ctx_(ctx) {
     const int columnWidth = static_cast<int>(basic::roundHalfEven(w / 1.5));
     for (int c = 0; c < kCells; ++c)
         Grid1->setColumnWidth(c, twips::toPixelsX(columnWidth));
-    Grid1->setFont(fittedFont(font(), twips::toPixelsX(columnWidth)));
+    // The grid's font, narrowed where the widest product would not fit a column.
+    QFont gridFont = font();
+    gridFont.setStretch(100);
+    Grid1->setFont(style::fontThatFits(gridFont, QStringLiteral("144"),
+                                       twips::toPixelsX(columnWidth) - 3, style::Shrink::Stretch));
     const int rowHeight = twips::toPixelsY(kHeight) / kCells;
     for (int r = 0; r < kCells; ++r)
         Grid1->setRowHeight(r, rowHeight);

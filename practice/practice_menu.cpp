@@ -12,32 +12,28 @@ MENURUN::MENURUN(AppContext& ctx) : ctx_(ctx) {
     setWindowTitle(QStringLiteral("Practice Flash Cards Menu"));
     twips::resizeWindow(*this, kWidth, kHeight);
 
-    const auto panel = [this](const char* name, const QString& caption, Panel3D::Role role,
-                              double points, int left, int top, int width, int height) {
-        auto* p = new Panel3D(this, caption, role);
-        p->setObjectName(QString::fromLatin1(name));
-        p->setFont(style::font(style::kTimesNewRoman, points, true));
-        twips::place(*p, left, top, width, height);
-        return p;
-    };
     using Role = Panel3D::Role;
-    SSPanel6 = panel("SSPanel6", QStringLiteral("Practice Flash Cards Menu"), Role::Label, 18, 570,
-                     135, 4410, 600);
-    SSPanel1 =
-        panel("SSPanel1", QStringLiteral("Addition"), Role::Button, 14, 1545, 915, 2655, 555);
-    SSPanel2 =
-        panel("SSPanel2", QStringLiteral("Subtraction"), Role::Button, 14, 1545, 1545, 2655, 555);
-    SSPanel3 = panel("SSPanel3", QStringLiteral("Multiplication"), Role::Button, 14, 1545, 2175,
-                     2655, 555);
-    SSPanel4 =
-        panel("SSPanel4", QStringLiteral("Division"), Role::Button, 14, 1530, 2805, 2655, 555);
-    SSPanel5 =
-        panel("SSPanel5", QStringLiteral("Main Menu"), Role::Button, 12, 3750, 4050, 1635, 420);
+    const QFont titleFont = style::font(style::kTimesNewRoman, 18, true);
+    const QFont drillFont = style::font(style::kTimesNewRoman, 14, true);
+    const QFont menuFont = style::font(style::kTimesNewRoman, 12, true);
+    SSPanel6 = makePanel(this, "SSPanel6", QStringLiteral("Practice Flash Cards Menu"), Role::Label,
+                         {570, 135, 4410, 600}, titleFont);
+    SSPanel1 = makePanel(this, "SSPanel1", QStringLiteral("Addition"), Role::Button,
+                         {1545, 915, 2655, 555}, drillFont);
+    SSPanel2 = makePanel(this, "SSPanel2", QStringLiteral("Subtraction"), Role::Button,
+                         {1545, 1545, 2655, 555}, drillFont);
+    SSPanel3 = makePanel(this, "SSPanel3", QStringLiteral("Multiplication"), Role::Button,
+                         {1545, 2175, 2655, 555}, drillFont);
+    SSPanel4 = makePanel(this, "SSPanel4", QStringLiteral("Division"), Role::Button,
+                         {1530, 2805, 2655, 555}, drillFont);
+    SSPanel5 = makePanel(this, "SSPanel5", QStringLiteral("Main Menu"), Role::Button,
+                         {3750, 4050, 1635, 420}, menuFont);
 
-    connect(SSPanel1, &Panel3D::clicked, this, [&ctx] { runDrill(ctx, 1); });
-    connect(SSPanel2, &Panel3D::clicked, this, [&ctx] { runDrill(ctx, 2); });
-    connect(SSPanel3, &Panel3D::clicked, this, [&ctx] { runDrill(ctx, 3); });
-    connect(SSPanel4, &Panel3D::clicked, this, [&ctx] { runDrill(ctx, 4); });
+    connect(SSPanel1, &Panel3D::clicked, this, [&ctx] { runDrill(ctx, Operation::Addition); });
+    connect(SSPanel2, &Panel3D::clicked, this, [&ctx] { runDrill(ctx, Operation::Subtraction); });
+    connect(SSPanel3, &Panel3D::clicked, this,
+            [&ctx] { runDrill(ctx, Operation::Multiplication); });
+    connect(SSPanel4, &Panel3D::clicked, this, [&ctx] { runDrill(ctx, Operation::Division); });
     connect(SSPanel5, &Panel3D::clicked, this, [&ctx] {
         ctx.windows.hide(WindowId::MENURUN);
         ctx.windows.show(WindowId::MENUFORM);

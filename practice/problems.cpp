@@ -7,8 +7,6 @@
 
 namespace {
 
-const QString kDivisionSign = QString(QChar(0xF7));
-
 // The values "a random number from 1 to n" can take. For n below 1 the rule
 // int(r * n) + 1 still gives numbers, just not from 1 to n.
 struct Range {
@@ -100,7 +98,7 @@ PracticeCard addition(const ProgramState& s, RandomSource& random) {
         if (top + bottom > s.AddHighestTotal)
             continue;
         return {top, bottom, QStringLiteral("  ") + basic::numberText(top),
-                QStringLiteral("+") + basic::numberText(bottom), digitsOf(top + bottom)};
+                signOf(Operation::Addition) + basic::numberText(bottom), digitsOf(top + bottom)};
     }
 }
 
@@ -116,8 +114,8 @@ PracticeCard subtraction(const ProgramState& s, RandomSource& random) {
         top = std::max(p, q);
         bottom = std::min(p, q);
     }
-    return {top, bottom, basic::numberText(top), QStringLiteral("-") + basic::numberText(bottom),
-            digitsOf(top - bottom)};
+    return {top, bottom, basic::numberText(top),
+            signOf(Operation::Subtraction) + basic::numberText(bottom), digitsOf(top - bottom)};
 }
 
 PracticeCard multiplication(const ProgramState& s, RandomSource& random) {
@@ -128,7 +126,8 @@ PracticeCard multiplication(const ProgramState& s, RandomSource& random) {
         if (top * bottom > s.MulHighestTotal)
             continue;
         return {top, bottom, basic::numberText(top),
-                QStringLiteral("x") + basic::numberText(bottom), digitsOf(top * bottom)};
+                signOf(Operation::Multiplication) + basic::numberText(bottom),
+                digitsOf(top * bottom)};
     }
 }
 
@@ -137,7 +136,7 @@ PracticeCard division(const ProgramState& s, RandomSource& random) {
     const int divisor =
         s.DivSpecificOn ? s.DivSpecificDivisor : randomFrom1To(random, s.DivHighestDivisor);
     return {quotient * divisor, divisor, basic::numberText(quotient * divisor),
-            kDivisionSign + basic::numberText(divisor), basic::numberText(quotient)};
+            signOf(Operation::Division) + basic::numberText(divisor), basic::numberText(quotient)};
 }
 
 }  // namespace
@@ -149,29 +148,29 @@ QString digitsOf(int value) {
     return text;
 }
 
-std::optional<QString> drillCannotDraw(const ProgramState& state, int kind) {
-    switch (kind) {
-        case 1:
+std::optional<QString> drillCannotDraw(const ProgramState& state, Operation operation) {
+    switch (operation) {
+        case Operation::Addition:
             return additionCannotDraw(state);
-        case 3:
+        case Operation::Multiplication:
             return multiplicationCannotDraw(state);
         default:
             return std::nullopt;  // subtraction and division never draw again
     }
 }
 
-std::optional<PracticeCard> drawPracticeCard(const ProgramState& state, int kind,
+std::optional<PracticeCard> drawPracticeCard(const ProgramState& state, Operation operation,
                                              RandomSource& random) {
-    if (drillCannotDraw(state, kind))
+    if (drillCannotDraw(state, operation))
         return std::nullopt;
-    switch (kind) {
-        case 1:
+    switch (operation) {
+        case Operation::Addition:
             return addition(state, random);
-        case 2:
+        case Operation::Subtraction:
             return subtraction(state, random);
-        case 3:
+        case Operation::Multiplication:
             return multiplication(state, random);
-        case 4:
+        case Operation::Division:
             return division(state, random);
     }
     return std::nullopt;

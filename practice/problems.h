@@ -3,6 +3,7 @@
 // to draw at all. No windows here: the random source is handed in.
 #pragma once
 
+#include "core/operation.h"
 #include "core/state.h"
 
 #include <QString>
@@ -18,14 +19,14 @@ struct PracticeCard {
     QString answerText;  // AnswerText
 };
 
-// Why a drill kind (1 to 4) can draw no card under the limits in `state`, as
+// Why a drill of `operation` can draw no card under the limits in `state`, as
 // a message for the learner; nothing when a card can be drawn. A drill whose
 // rejection rule could never be met would otherwise draw for ever.
-std::optional<QString> drillCannotDraw(const ProgramState& state, int kind);
+std::optional<QString> drillCannotDraw(const ProgramState& state, Operation operation);
 
-// Draws one card of a drill kind 1 to 4, drawing again while the card breaks
+// Draws one card of a drill of `operation`, drawing again while the card breaks
 // the limits. Nothing when drillCannotDraw says no card exists.
-std::optional<PracticeCard> drawPracticeCard(const ProgramState& state, int kind,
+std::optional<PracticeCard> drawPracticeCard(const ProgramState& state, Operation operation,
                                              RandomSource& random);
 
 // The text of a number without its leading blank (a minus sign stays).

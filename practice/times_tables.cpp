@@ -61,7 +61,7 @@ void runTimesTablePractice(AppContext& ctx) {
         card.clearAnswer();
         card.focusAnswer(false);
         card.showProblem(QStringLiteral("  ") + basic::numberText(n),
-                         QStringLiteral("x") + basic::numberText(m));
+                         signOf(Operation::Multiplication) + basic::numberText(m));
         s.AnswerText = timesTableAnswer(n, m);
         card.setAnswerLimit(s.AnswerText.size());
 
@@ -74,7 +74,7 @@ void runTimesTablePractice(AppContext& ctx) {
         }
         if (s.StopPressed == True)
             break;
-        AnswerPause(ctx, drill::kNone);
+        AnswerPause(ctx, std::nullopt);
         if (ctx.ending())
             return;
         n = n == 12 ? 1 : n + 1;

@@ -1,10 +1,10 @@
 #include "records/honor_roll.h"
 
+#include "platform/whole_file.h"
 #include "records/result_record.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace honorroll {
 
@@ -44,17 +44,13 @@ QByteArray fileBytes(const QStringList& entries) {
 }
 
 bool save(const QStringList& entries, QString* error, const QString& fileName) {
-    QSaveFile file(fileName);
-    const QByteArray bytes = fileBytes(entries);
-    bool ok = file.open(QIODevice::WriteOnly);
-    if (ok)
-        // The flush before the commit: a commit whose own flush fails on a
-        // full disk would still put the cut-short file in place of the old one.
-        ok = file.write(bytes) == bytes.size() && file.flush() && file.commit();
-    if (!ok && error)
+    QString why;
+    if (saveWholeFile(fileName, fileBytes(entries), &why))
+        return true;
+    if (error)
         *error = QStringLiteral("The honor roll could not be saved in the file %1: %2")
-                     .arg(fileName, file.errorString());
-    return ok;
+                     .arg(fileName, why);
+    return false;
 }
 
 }  // namespace honorroll

@@ -17,39 +17,19 @@
 #include <QStyle>
 #include <QTimer>
 
-namespace {
-
-Panel3D* makePanel(QWidget* parent, const char* name, const QString& caption,
-                   Panel3D::Role role = Panel3D::Role::Label) {
-    auto* panel = new Panel3D(parent, caption, role);
-    panel->setObjectName(QLatin1String(name));
-    panel->setFont(parent->font());
-    return panel;
-}
-
-// The stand-in for MS Sans Serif is wider than the original, so a fixed
-// caption that would be cut off is set a little smaller instead.
-void shrinkToFit(QWidget& control, const QString& text, int room) {
-    QFont font = control.font();
-    while (QFontMetrics(font).horizontalAdvance(text) > room && font.pointSizeF() > 6)
-        font.setPointSizeF(font.pointSizeF() - 0.25);
-    control.setFont(font);
-}
-
-}  // namespace
-
 NUMREG7::NUMREG7(AppContext& ctx, RedoHooks hooks) : ctx_(ctx), hooks_(std::move(hooks)) {
     setObjectName(QStringLiteral("NUMREG7"));
     style::setupWindow(*this, style::Border::FixedDialog);
-    setFont(style::font(style::kMsSansSerif, 8.25, true));
+    const QFont windowFont = style::font(style::kMsSansSerif, 8.25, true);
+    setFont(windowFont);
     twips::resizeWindow(*this, kWidth, kHeight);
 
-    Label18 = makePanel(this, "Label18", QString());
-    twips::place(*Label18, 2535, 150, 2580, 525);
-    Label1 = makePanel(this, "Label1", QStringLiteral("% Correct"));
-    twips::place(*Label1, 2550, 720, 2535, 300);
-    Label2 = makePanel(this, "Label2", QStringLiteral("% Incorrect"));
-    twips::place(*Label2, 2535, 1110, 2565, 300);
+    Label18 = makePanel(this, "Label18", QString(), Panel3D::Role::Label, {2535, 150, 2580, 525},
+                        windowFont);
+    Label1 = makePanel(this, "Label1", QStringLiteral("% Correct"), Panel3D::Role::Label,
+                       {2550, 720, 2535, 300}, windowFont);
+    Label2 = makePanel(this, "Label2", QStringLiteral("% Incorrect"), Panel3D::Role::Label,
+                       {2535, 1110, 2565, 300}, windowFont);
 
     const int rowTops[] = {195, 465, 750, 1035, 1305};
     Panel3D** headings[] = {&Label3, &label4, &Label5, &Label6, &Label7};
@@ -58,25 +38,25 @@ NUMREG7::NUMREG7(AppContext& ctx, RedoHooks hooks) : ctx_(ctx), hooks_(std::move
     Panel3D** counts[] = {&Label8, &Label9, &Label10, &Label11, &Label12};
     const char* countNames[] = {"Label8", "Label9", "Label10", "Label11", "Label12"};
     for (int row = 0; row < 5; ++row) {
-        *headings[row] = makePanel(this, headingNames[row], QString::fromLatin1(headingTexts[row]));
-        twips::place(**headings[row], 150, rowTops[row], 1200, 255);
-        *counts[row] = makePanel(this, countNames[row], QString());
-        twips::place(**counts[row], 1410, rowTops[row], 435, 255);
+        *headings[row] =
+            makePanel(this, headingNames[row], QString::fromLatin1(headingTexts[row]),
+                      Panel3D::Role::Label, {150, rowTops[row], 1200, 255}, windowFont);
+        *counts[row] = makePanel(this, countNames[row], QString(), Panel3D::Role::Label,
+                                 {1410, rowTops[row], 435, 255}, windowFont);
     }
 
-    Label14 = makePanel(this, "Label14", QStringLiteral("Test time"));
-    twips::place(*Label14, 135, 1680, 1230, 240);
-    Label15 = makePanel(this, "Label15", QString());
-    twips::place(*Label15, 1485, 1680, 2565, 240);
-    Label16 = makePanel(this, "Label16", QStringLiteral("Finish time"));
-    twips::place(*Label16, 135, 1950, 1230, 240);
-    Label17 = makePanel(this, "Label17", QString());
-    twips::place(*Label17, 1485, 1950, 2565, 240);
+    Label14 = makePanel(this, "Label14", QStringLiteral("Test time"), Panel3D::Role::Label,
+                        {135, 1680, 1230, 240}, windowFont);
+    Label15 = makePanel(this, "Label15", QString(), Panel3D::Role::Label, {1485, 1680, 2565, 240},
+                        windowFont);
+    Label16 = makePanel(this, "Label16", QStringLiteral("Finish time"), Panel3D::Role::Label,
+                        {135, 1950, 1230, 240}, windowFont);
+    Label17 = makePanel(this, "Label17", QString(), Panel3D::Role::Label, {1485, 1950, 2565, 240},
+                        windowFont);
 
-    Label13 = makePanel(this, "Label13", QStringLiteral("CONGRATULATIONS"));
-    Label13->setFont(style::font(style::kMsSansSerif, 9.75, true));
+    Label13 = makePanel(this, "Label13", QStringLiteral("CONGRATULATIONS"), Panel3D::Role::Label,
+                        {1260, 2475, 3960, 570}, style::font(style::kMsSansSerif, 9.75, true));
     Label13->setTextColor(style::fromBgr(0x00800080));
-    twips::place(*Label13, 1260, 2475, 3960, 570);
     Label13->hide();
 
     Image1 = new QLabel(this);
@@ -86,34 +66,35 @@ NUMREG7::NUMREG7(AppContext& ctx, RedoHooks hooks) : ctx_(ctx), hooks_(std::move
     twips::place(*Image1, 348, 2484, 480, 480);
     Image1->hide();
 
-    Label19 = makePanel(this, "Label19", QStringLiteral("Honor Roll"));
-    twips::place(*Label19, 5775, 105, 1920, 315);
-    Panel3d1 = makePanel(this, "Panel3d1", QString());
-    twips::place(*Panel3d1, 5475, 495, 2280, 2145);
+    Label19 = makePanel(this, "Label19", QStringLiteral("Honor Roll"), Panel3D::Role::Label,
+                        {5775, 105, 1920, 315}, windowFont);
+    Panel3d1 = makePanel(this, "Panel3d1", QString(), Panel3D::Role::Label, {5475, 495, 2280, 2145},
+                         windowFont);
     List1 = new QListWidget(Panel3d1);
     List1->setObjectName(QStringLiteral("List1"));
     List1->setGeometry(Panel3d1->rect());
 
     const QFont buttonFont = style::font(style::kMsSansSerif, 9.75, true);
-    Command3 =
-        makePanel(this, "Command3", QStringLiteral("Clear Honor Roll"), Panel3D::Role::Button);
-    twips::place(*Command3, 5475, 2685, 2280, 435);
-    Command2 = makePanel(this, "Command2", QStringLiteral("Print"), Panel3D::Role::Button);
-    twips::place(*Command2, 3495, 3255, 1215, 390);
-    Command1 = makePanel(this, "Command1", QStringLiteral("Continue"), Panel3D::Role::Button);
-    twips::place(*Command1, 3480, 3690, 1215, 390);
-    for (Panel3D* button : {Command1, Command2, Command3})
-        button->setFont(buttonFont);
+    Command3 = makePanel(this, "Command3", QStringLiteral("Clear Honor Roll"),
+                         Panel3D::Role::Button, {5475, 2685, 2280, 435}, buttonFont);
+    Command2 = makePanel(this, "Command2", QStringLiteral("Print"), Panel3D::Role::Button,
+                         {3495, 3255, 1215, 390}, buttonFont);
+    Command1 = makePanel(this, "Command1", QStringLiteral("Continue"), Panel3D::Role::Button,
+                         {3480, 3690, 1215, 390}, buttonFont);
 
     Check1 = new QCheckBox(QStringLiteral("Redo incorrect problems"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
     twips::place(*Check1, 195, 3555, 2535, 285);
 
+    // The stand-in for MS Sans Serif is wider than the original, so a fixed
+    // caption that would be cut off is set a little smaller instead.
     for (Panel3D* heading : {Label3, label4, Label5, Label6, Label7, Label14, Label16, Label19})
-        shrinkToFit(*heading, heading->caption(), heading->width() - 6);
+        heading->setFont(
+            style::fontThatFits(heading->font(), heading->caption(), heading->width() - 6));
     const int checkIndicator = Check1->style()->pixelMetric(QStyle::PM_IndicatorWidth) +
                                Check1->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
-    shrinkToFit(*Check1, Check1->text(), Check1->width() - checkIndicator - 2);
+    Check1->setFont(
+        style::fontThatFits(Check1->font(), Check1->text(), Check1->width() - checkIndicator - 2));
 
     connect(Command1, &Panel3D::clicked, this, [this] { continueOn(); });
     connect(Command2, &Panel3D::clicked, this, [this] { print(); });

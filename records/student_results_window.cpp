@@ -17,14 +17,6 @@ namespace {
 
 const QString kHeading = QStringLiteral("Test record for ");
 
-Panel3D* makePanel(QWidget* parent, const char* name, const QString& caption, Panel3D::Role role,
-                   const QFont& font) {
-    auto* panel = new Panel3D(parent, caption, role);
-    panel->setObjectName(QLatin1String(name));
-    panel->setFont(font);
-    return panel;
-}
-
 }  // namespace
 
 Form2::Form2(AppContext& ctx) : ctx_(ctx) {
@@ -34,15 +26,14 @@ Form2::Form2(AppContext& ctx) : ctx_(ctx) {
     setFont(font);
     twips::resizeWindow(*this, kWidth, kHeight);
 
-    Panel3d2 = makePanel(this, "Panel3d2", kHeading, Panel3D::Role::Label, font);
-    twips::place(*Panel3d2, 825, 255, 3510, 750);
+    Panel3d2 =
+        makePanel(this, "Panel3d2", kHeading, Panel3D::Role::Label, {825, 255, 3510, 750}, font);
     SSPanel2 =
         makePanel(this, "SSPanel2", QStringLiteral("   Date           Correct      Test name"),
-                  Panel3D::Role::Label, font);
-    twips::place(*SSPanel2, 375, 1050, 3450, 315);
+                  Panel3D::Role::Label, {375, 1050, 3450, 315}, font);
 
-    Panel3d1 = makePanel(this, "Panel3d1", QString(), Panel3D::Role::Label, font);
-    twips::place(*Panel3d1, 360, 1410, 4515, 3015);
+    Panel3d1 =
+        makePanel(this, "Panel3d1", QString(), Panel3D::Role::Label, {360, 1410, 4515, 3015}, font);
     List1 = new QListWidget(Panel3d1);
     List1->setObjectName(QStringLiteral("List1"));
     List1->setFont(font);
@@ -53,14 +44,12 @@ Form2::Form2(AppContext& ctx) : ctx_(ctx) {
     listPalette.setColor(QPalette::Base, style::kGrey);
     List1->setPalette(listPalette);
 
-    Panel3d3 = makePanel(this, "Panel3d3", QString(), Panel3D::Role::Label, font);
-    twips::place(*Panel3d3, 1065, 4665, 3150, 330);
-    Command3d1 =
-        makePanel(this, "Command3d1", QStringLiteral("Clear list"), Panel3D::Role::Button, font);
-    twips::place(*Command3d1, 450, 5160, 1215, 405);
-    Command3d2 =
-        makePanel(this, "Command3d2", QStringLiteral("Continue"), Panel3D::Role::Button, font);
-    twips::place(*Command3d2, 3720, 5175, 1215, 405);
+    Panel3d3 =
+        makePanel(this, "Panel3d3", QString(), Panel3D::Role::Label, {1065, 4665, 3150, 330}, font);
+    Command3d1 = makePanel(this, "Command3d1", QStringLiteral("Clear list"), Panel3D::Role::Button,
+                           {450, 5160, 1215, 405}, font);
+    Command3d2 = makePanel(this, "Command3d2", QStringLiteral("Continue"), Panel3D::Role::Button,
+                           {3720, 5175, 1215, 405}, font);
 
     connect(Command3d1, &Panel3D::clicked, this, [this] { clearList(); });
     connect(Command3d2, &Panel3D::clicked, this, [this] { continueToMenu(); });

@@ -132,11 +132,9 @@ QString multiplicationReason(const ProgramState& s) {
 }  // namespace
 
 std::optional<QString> noCardReason(const ProgramState& state) {
-    constexpr int kAddition = 1;
-    constexpr int kMultiplication = 3;
-    if (drillCannotDraw(state, kAddition))
+    if (drillCannotDraw(state, Operation::Addition))
         return additionReason(state);
-    if (drillCannotDraw(state, kMultiplication))
+    if (drillCannotDraw(state, Operation::Multiplication))
         return multiplicationReason(state);
     return std::nullopt;
 }

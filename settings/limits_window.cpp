@@ -43,16 +43,6 @@ QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& caption, 
     return frame;
 }
 
-// Children set their own font, or they would take the frame's bold caption font.
-Panel3D* makeLabel(QWidget* parent, const char* name, const QString& caption, int left, int top,
-                   int width, int height) {
-    auto* panel = new Panel3D(parent, caption, Panel3D::Role::Label);
-    panel->setObjectName(QLatin1String(name));
-    panel->setFont(windowFont());
-    twips::place(*panel, left, top, width, height);
-    return panel;
-}
-
 LimitTextBox* makeBox(QWidget* parent, const char* name, int left, int top) {
     auto* box = new LimitTextBox(parent);
     box->setObjectName(QLatin1String(name));
@@ -78,18 +68,16 @@ LIMITSFORM::LIMITSFORM(AppContext& ctx) : ctx_(ctx) {
     twips::resizeWindow(*this, kWidth, kHeight);
     setFixedSize(size());
 
-    SSPanel12 = new Panel3D(this, QStringLiteral("Limits Entry"));
-    SSPanel12->setObjectName(QStringLiteral("SSPanel12"));
-    SSPanel12->setFont(style::font(style::kTimesNewRoman, 12, true));
-    twips::place(*SSPanel12, 1080, 0, 3720, 480);
+    SSPanel12 = makePanel(this, QStringLiteral("SSPanel12"), QStringLiteral("Limits Entry"),
+                          Panel3D::Role::Label, {1080, 0, 3720, 480},
+                          style::font(style::kTimesNewRoman, 12, true));
 
     buildRangeFrames();
     buildModeFrames();
 
-    SSPanel17 = new Panel3D(this, QStringLiteral("OK"), Panel3D::Role::Button);
-    SSPanel17->setObjectName(QStringLiteral("SSPanel17"));
-    SSPanel17->setFont(style::font(style::kTimesNewRoman, 9.75, true));
-    twips::place(*SSPanel17, 4170, 6300, 945, 420);
+    SSPanel17 =
+        makePanel(this, QStringLiteral("SSPanel17"), QStringLiteral("OK"), Panel3D::Role::Button,
+                  {4170, 6300, 945, 420}, style::font(style::kTimesNewRoman, 9.75, true));
     connect(SSPanel17, &Panel3D::clicked, this, &LIMITSFORM::okClicked);
 
     load();
@@ -97,26 +85,29 @@ LIMITSFORM::LIMITSFORM(AppContext& ctx) : ctx_(ctx) {
 
 void LIMITSFORM::buildRangeFrames() {
     Frame2 = makeFrame(this, "Frame2", QStringLiteral("Addition"), 795, 525, 1680, 1590);
-    SSPanel5 = makeLabel(Frame2, "SSPanel5", QStringLiteral("Highest total"), 45, 285,
-                         kRangeLabelWidth, kRangeLabelHeight);
+    SSPanel5 = makePanel(Frame2, "SSPanel5", QStringLiteral("Highest total"), Panel3D::Role::Label,
+                         {45, 285, kRangeLabelWidth, kRangeLabelHeight}, windowFont());
     Text1 = makeBox(Frame2, "Text1", 405, 555);
 
     Frame3 = makeFrame(this, "Frame3", QStringLiteral("Multiplication"), 795, 2130, 1680, 1710);
-    SSPanel3 = makeLabel(Frame3, "SSPanel3", QStringLiteral("Highest total"), 45, 225,
-                         kRangeLabelWidth, kRangeLabelHeight);
+    SSPanel3 = makePanel(Frame3, "SSPanel3", QStringLiteral("Highest total"), Panel3D::Role::Label,
+                         {45, 225, kRangeLabelWidth, kRangeLabelHeight}, windowFont());
     Text2 = makeBox(Frame3, "Text2", 420, 465);
-    SSPanel4 = makeLabel(Frame3, "SSPanel4", QStringLiteral("Highest multiiplier"), 45, 915,
-                         kRangeLabelWidth, kRangeLabelHeight);
+    SSPanel4 =
+        makePanel(Frame3, "SSPanel4", QStringLiteral("Highest multiiplier"), Panel3D::Role::Label,
+                  {45, 915, kRangeLabelWidth, kRangeLabelHeight}, windowFont());
     Text3 = makeBox(Frame3, "Text3", 420, 1170);
 
     Frame4 = makeFrame(this, "Frame4", QStringLiteral("Division"), 795, 3855, 1680, 1200);
-    SSPanel10 = makeLabel(Frame4, "SSPanel10", QStringLiteral("Highest divsor"), 45, 285,
-                          kRangeLabelWidth, kRangeLabelHeight);
+    SSPanel10 =
+        makePanel(Frame4, "SSPanel10", QStringLiteral("Highest divsor"), Panel3D::Role::Label,
+                  {45, 285, kRangeLabelWidth, kRangeLabelHeight}, windowFont());
     Text5 = makeBox(Frame4, "Text5", 420, 555);
 
     Frame7 = makeFrame(this, "Frame7", QStringLiteral("Subtraction"), 795, 5070, 1680, 1200);
-    SSPanel13 = makeLabel(Frame7, "SSPanel13", QStringLiteral("Highest subtractor"), 45, 285,
-                          kRangeLabelWidth, kRangeLabelHeight);
+    SSPanel13 =
+        makePanel(Frame7, "SSPanel13", QStringLiteral("Highest subtractor"), Panel3D::Role::Label,
+                  {45, 285, kRangeLabelWidth, kRangeLabelHeight}, windowFont());
     Text7 = makeBox(Frame7, "Text7", 420, 555);
 }
 
@@ -133,28 +124,31 @@ void LIMITSFORM::buildModeFrames() {
         Option1[i] =
             makeSwitch<QRadioButton>(Frame1, QStringLiteral("Option1_%1").arg(i), 90, top + 15);
         options_->addButton(Option1[i], i);
-        *optionLabels[i] = makeLabel(Frame1, optionPanels[i], optionTexts[i], 375, top,
-                                     kModeLabelWidth, kModeLabelHeight);
+        *optionLabels[i] = makePanel(Frame1, optionPanels[i], optionTexts[i], Panel3D::Role::Label,
+                                     {375, top, kModeLabelWidth, kModeLabelHeight}, windowFont());
         connect(Option1[i], &QRadioButton::toggled, this, &LIMITSFORM::optionClicked);
     }
     Text9 = makeBox(Frame1, "Text9", 945, 1140);
 
     Frame5 = makeFrame(this, "Frame5", QStringLiteral("Multiplication"), 2565, 2130, 2550, 1710);
     Check1 = makeSwitch<QCheckBox>(Frame5, QStringLiteral("Check1"), 90, 405);
-    SSPanel14 = makeLabel(Frame5, "SSPanel14", QStringLiteral("Specific multiplier"), 375, 390,
-                          kModeLabelWidth, kModeLabelHeight);
+    SSPanel14 =
+        makePanel(Frame5, "SSPanel14", QStringLiteral("Specific multiplier"), Panel3D::Role::Label,
+                  {375, 390, kModeLabelWidth, kModeLabelHeight}, windowFont());
     Text4 = makeBox(Frame5, "Text4", 930, 780);
 
     Frame6 = makeFrame(this, "Frame6", QStringLiteral("Division"), 2580, 3855, 2550, 1200);
     Check2 = makeSwitch<QCheckBox>(Frame6, QStringLiteral("Check2"), 90, 300);
-    SSPanel11 = makeLabel(Frame6, "SSPanel11", QStringLiteral("Specific divisor"), 375, 285,
-                          kModeLabelWidth, kModeLabelHeight);
+    SSPanel11 =
+        makePanel(Frame6, "SSPanel11", QStringLiteral("Specific divisor"), Panel3D::Role::Label,
+                  {375, 285, kModeLabelWidth, kModeLabelHeight}, windowFont());
     Text6 = makeBox(Frame6, "Text6", 930, 645);
 
     Frame8 = makeFrame(this, "Frame8", QStringLiteral("Subtraction"), 2565, 5070, 2550, 1200);
     Check3 = makeSwitch<QCheckBox>(Frame8, QStringLiteral("Check3"), 90, 300);
-    SSPanel16 = makeLabel(Frame8, "SSPanel16", QStringLiteral("Specific subtractor"), 375, 285,
-                          kModeLabelWidth, kModeLabelHeight);
+    SSPanel16 =
+        makePanel(Frame8, "SSPanel16", QStringLiteral("Specific subtractor"), Panel3D::Role::Label,
+                  {375, 285, kModeLabelWidth, kModeLabelHeight}, windowFont());
     Text8 = makeBox(Frame8, "Text8", 930, 630);
 
     // A specific mode follows its box at every click, not only at OK.

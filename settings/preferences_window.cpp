@@ -56,17 +56,9 @@ void PREFMENU::build() {
     const QFont frameFont = style::font(style::kTimesNewRoman, 9.75, true);
 
     // The words beside the boxes take a smaller size: their panels are too
-    // narrow for the buttons' 9.75 points.
+    // narrow for the buttons' 9.75 points. The panels outside the frames keep
+    // the window's own font.
     const QFont labelFont = style::font(style::kTimesNewRoman, 8.25, true);
-    auto panel = [&labelFont](QWidget* parent, const char* name, const QString& caption,
-                              Panel3D::Role role, int l, int t, int w, int h) {
-        auto* p = new Panel3D(parent, caption, role);
-        if (role == Panel3D::Role::Label && parent->inherits("QGroupBox"))
-            p->setFont(labelFont);
-        p->setObjectName(QLatin1String(name));
-        twips::place(*p, l, t, w, h);
-        return p;
-    };
     auto frame = [&](const char* name, const QString& caption, int l, int t, int w, int h) {
         auto* f = new QGroupBox(caption, this);
         f->setObjectName(QLatin1String(name));
@@ -93,43 +85,44 @@ void PREFMENU::build() {
     };
     using Role = Panel3D::Role;
 
-    SSPanel13 = panel(this, "SSPanel13", QStringLiteral("Preferences Entry"), Role::Label, 975, 60,
-                      3630, 495);
+    SSPanel13 = makePanel(this, "SSPanel13", QStringLiteral("Preferences Entry"), Role::Label,
+                          {975, 60, 3630, 495}, font());
 
     Frame1 = frame("Frame1", QStringLiteral("Options"), 915, 630, 3750, 1455);
     Check1 = check(Frame1, "Check1", QStringLiteral("Enter key on"), 165, 375);
-    SSPanel3 =
-        panel(Frame1, "SSPanel3", QStringLiteral("Enter key on"), Role::Label, 405, 390, 1065, 360);
-    SSPanel4 =
-        panel(Frame1, "SSPanel4", QStringLiteral("Set pause"), Role::Button, 1725, 360, 1605, 360);
+    SSPanel3 = makePanel(Frame1, "SSPanel3", QStringLiteral("Enter key on"), Role::Label,
+                         {405, 390, 1065, 360}, labelFont);
+    SSPanel4 = makePanel(Frame1, "SSPanel4", QStringLiteral("Set pause"), Role::Button,
+                         {1725, 360, 1605, 360}, frameFont);
     Check4 = check(Frame1, "Check4", QStringLiteral("Answer on"), 180, 780);
-    SSPanel1 =
-        panel(Frame1, "SSPanel1", QStringLiteral("Answer on"), Role::Label, 435, 810, 1005, 360);
-    SSPanel5 = panel(Frame1, "SSPanel5", QStringLiteral("Move flashcard"), Role::Button, 1740, 900,
-                     1590, 360);
+    SSPanel1 = makePanel(Frame1, "SSPanel1", QStringLiteral("Answer on"), Role::Label,
+                         {435, 810, 1005, 360}, labelFont);
+    SSPanel5 = makePanel(Frame1, "SSPanel5", QStringLiteral("Move flashcard"), Role::Button,
+                         {1740, 900, 1590, 360}, frameFont);
 
     Frame2 = frame("Frame2", QStringLiteral("Sounds"), 915, 2130, 3750, 1290);
     Check2 = check(Frame2, "Check2", QStringLiteral("Sound on"), 210, 270);
-    SSPanel6 =
-        panel(Frame2, "SSPanel6", QStringLiteral("Sound on"), Role::Label, 465, 285, 930, 360);
-    SSPanel7 = panel(Frame2, "SSPanel7", QStringLiteral("Modify list"), Role::Button, 1725, 270,
-                     1590, 360);
+    SSPanel6 = makePanel(Frame2, "SSPanel6", QStringLiteral("Sound on"), Role::Label,
+                         {465, 285, 930, 360}, labelFont);
+    SSPanel7 = makePanel(Frame2, "SSPanel7", QStringLiteral("Modify list"), Role::Button,
+                         {1725, 270, 1590, 360}, frameFont);
     Check3 = check(Frame2, "Check3", QStringLiteral("Random on"), 210, 615);
-    SSPanel9 =
-        panel(Frame2, "SSPanel9", QStringLiteral("Random on"), Role::Label, 510, 630, 1005, 360);
-    SSPanel8 = panel(Frame2, "SSPanel8", QStringLiteral("Default sounds"), Role::Button, 1725, 720,
-                     1590, 360);
+    SSPanel9 = makePanel(Frame2, "SSPanel9", QStringLiteral("Random on"), Role::Label,
+                         {510, 630, 1005, 360}, labelFont);
+    SSPanel8 = makePanel(Frame2, "SSPanel8", QStringLiteral("Default sounds"), Role::Button,
+                         {1725, 720, 1590, 360}, frameFont);
 
     Frame3 = frame("Frame3", QStringLiteral("Pictures"), 930, 3480, 3750, 1290);
     Check5 = check(Frame3, "Check5", QStringLiteral("No picture"), 210, 450);
-    SSPanel11 =
-        panel(Frame3, "SSPanel11", QStringLiteral("No picture"), Role::Label, 450, 465, 930, 360);
-    SSPanel12 = panel(Frame3, "SSPanel12", QStringLiteral("Load new picture"), Role::Button, 1725,
-                      465, 1590, 360);
+    SSPanel11 = makePanel(Frame3, "SSPanel11", QStringLiteral("No picture"), Role::Label,
+                          {450, 465, 930, 360}, labelFont);
+    SSPanel12 = makePanel(Frame3, "SSPanel12", QStringLiteral("Load new picture"), Role::Button,
+                          {1725, 465, 1590, 360}, frameFont);
 
-    SSPanel14 = panel(this, "SSPanel14", QStringLiteral("Multiplication table"), Role::Button, 945,
-                      4935, 1950, 450);
-    SSPanel17 = panel(this, "SSPanel17", QStringLiteral("OK"), Role::Button, 3705, 4935, 945, 450);
+    SSPanel14 = makePanel(this, "SSPanel14", QStringLiteral("Multiplication table"), Role::Button,
+                          {945, 4935, 1950, 450}, font());
+    SSPanel17 = makePanel(this, "SSPanel17", QStringLiteral("OK"), Role::Button,
+                          {3705, 4935, 945, 450}, font());
 }
 
 Form1& PREFMENU::card() {

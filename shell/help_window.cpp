@@ -54,11 +54,10 @@ HelpWindow::HelpWindow(AppContext& ctx) : ctx_(ctx) {
     setWindowTitle(QStringLiteral("Numerola Help"));
     twips::resizeWindow(*this, kWidth, kHeight);
 
-    Title = new Panel3D(this, QStringLiteral("Numerola Help"));
-    Title->setObjectName(QStringLiteral("Title"));
-    Title->setFont(style::font(style::kTimesNewRoman, 18, true));
+    Title = makePanel(this, QStringLiteral("Title"), QStringLiteral("Numerola Help"),
+                      Panel3D::Role::Label, {240, 150, 6720, 600},
+                      style::font(style::kTimesNewRoman, 18, true));
     Title->setTextColor(style::fromBgr(0x00800000));
-    twips::place(*Title, 240, 150, 6720, 600);
 
     Guide = new QTextBrowser(this);
     Guide->setObjectName(QStringLiteral("Guide"));
@@ -69,10 +68,9 @@ HelpWindow::HelpWindow(AppContext& ctx) : ctx_(ctx) {
     Guide->setHtml(helpPageHtml());
     twips::place(*Guide, 240, 900, 6720, 5160);
 
-    CloseButton = new Panel3D(this, QStringLiteral("Close"), Panel3D::Role::Button);
-    CloseButton->setObjectName(QStringLiteral("CloseButton"));
-    CloseButton->setFont(style::font(style::kTimesNewRoman, 12, true));
-    twips::place(*CloseButton, 5640, 6240, 1320, 450);
+    CloseButton = makePanel(this, QStringLiteral("CloseButton"), QStringLiteral("Close"),
+                            Panel3D::Role::Button, {5640, 6240, 1320, 450},
+                            style::font(style::kTimesNewRoman, 12, true));
     connect(CloseButton, &Panel3D::clicked, this, [this] { ctx_.windows.hide(Id); });
 
     // At the right edge of the screen, so the window the learner came from

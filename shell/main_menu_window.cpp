@@ -16,28 +16,25 @@ MENUFORM::MENUFORM(AppContext& ctx) : ctx_(ctx) {
     load();
 }
 
-Panel3D* MENUFORM::addButton(const char* name, const QString& caption, int left, int top, int width,
-                             int height) {
-    auto* button = new Panel3D(this, caption, Panel3D::Role::Button);
-    button->setObjectName(QLatin1String(name));
-    button->setFont(style::font(style::kTimesNewRoman, 14, true));
-    twips::place(*button, left, top, width, height);
-    return button;
-}
-
 void MENUFORM::buildControls() {
-    SSPanel8 = new Panel3D(this, QStringLiteral("Numerola Main Menu"));
-    SSPanel8->setObjectName(QStringLiteral("SSPanel8"));
-    SSPanel8->setFont(style::font(style::kTimesNewRoman, 20, true));
+    const QFont buttonFont = style::font(style::kTimesNewRoman, 14, true);
+    SSPanel8 = makePanel(this, QStringLiteral("SSPanel8"), QStringLiteral("Numerola Main Menu"),
+                         Panel3D::Role::Label, {795, 285, 4455, 705},
+                         style::font(style::kTimesNewRoman, 20, true));
     SSPanel8->setTextColor(style::fromBgr(0x00800000));
-    twips::place(*SSPanel8, 795, 285, 4455, 705);
 
-    SSPanel1 = addButton("SSPanel1", QStringLiteral("Practice Flash Cards"), 1440, 1440, 3285, 555);
-    SSPanel2 = addButton("SSPanel2", QStringLiteral("Preferences"), 1440, 2085, 3285, 510);
-    SSPanel3 = addButton("SSPanel3", QStringLiteral("Limits"), 1425, 2685, 3285, 510);
-    SSPanel4 = addButton("SSPanel4", QStringLiteral("Testing"), 1425, 3285, 3285, 570);
-    SSPanel6 = addButton("SSPanel6", QStringLiteral("Help"), 1425, 3960, 3285, 570);
-    SSPanel7 = addButton("SSPanel7", QStringLiteral("Exit Numerola"), 1425, 5385, 3300, 630);
+    SSPanel1 = makePanel(this, "SSPanel1", QStringLiteral("Practice Flash Cards"),
+                         Panel3D::Role::Button, {1440, 1440, 3285, 555}, buttonFont);
+    SSPanel2 = makePanel(this, "SSPanel2", QStringLiteral("Preferences"), Panel3D::Role::Button,
+                         {1440, 2085, 3285, 510}, buttonFont);
+    SSPanel3 = makePanel(this, "SSPanel3", QStringLiteral("Limits"), Panel3D::Role::Button,
+                         {1425, 2685, 3285, 510}, buttonFont);
+    SSPanel4 = makePanel(this, "SSPanel4", QStringLiteral("Testing"), Panel3D::Role::Button,
+                         {1425, 3285, 3285, 570}, buttonFont);
+    SSPanel6 = makePanel(this, "SSPanel6", QStringLiteral("Help"), Panel3D::Role::Button,
+                         {1425, 3960, 3285, 570}, buttonFont);
+    SSPanel7 = makePanel(this, "SSPanel7", QStringLiteral("Exit Numerola"), Panel3D::Role::Button,
+                         {1425, 5385, 3300, 630}, buttonFont);
 
     connect(SSPanel1, &Panel3D::clicked, this, &MENUFORM::practiceClicked);
     connect(SSPanel2, &Panel3D::clicked, this, &MENUFORM::preferencesClicked);

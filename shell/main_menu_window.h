@@ -29,8 +29,6 @@ public:
     Panel3D* SSPanel7 = nullptr;  // "Exit Numerola"
 
 private:
-    Panel3D* addButton(const char* name, const QString& caption, int left, int top, int width,
-                       int height);
     void buildControls();
     void load();
 

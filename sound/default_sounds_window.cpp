@@ -28,28 +28,21 @@ Form4::Form4(AppContext& ctx) : ctx_(ctx) {
     setFont(windowFont);
     twips::resizeWindow(*this, 4155, 4620);
 
-    auto panel = [&](const QString& name, const QString& caption, Panel3D::Role role, int l, int t,
-                     int w, int h) {
-        auto* p = new Panel3D(this, caption, role);
-        p->setObjectName(name);
-        p->setFont(windowFont);
-        twips::place(*p, l, t, w, h);
-        return p;
-    };
     using Role = Panel3D::Role;
-    SSPanel2 = panel(QStringLiteral("SSPanel2"), QStringLiteral("Default Sounds Entry"),
-                     Role::Label, 525, 90, 3240, 495);
+    SSPanel2 = makePanel(this, QStringLiteral("SSPanel2"), QStringLiteral("Default Sounds Entry"),
+                         Role::Label, {525, 90, 3240, 495}, windowFont);
     for (int k = 0; k < 5; ++k) {
         // The members of the group share one name; their index tells them apart.
-        SSPanel1[k] = panel(QStringLiteral("SSPanel1"), kCaptions[k], Role::Button, 1065, kTops[k],
-                            2040, 420);
+        SSPanel1[k] = makePanel(this, QStringLiteral("SSPanel1"), kCaptions[k], Role::Button,
+                                {1065, kTops[k], 2040, 420}, windowFont);
         SSPanel1[k]->setProperty("index", k);
         connect(SSPanel1[k], &Panel3D::clicked, this, [this, k] { SSPanel1Click(k); });
     }
-    panel3d1 = panel(QStringLiteral("panel3d1"), QStringLiteral("Click on the categoory to change"),
-                     Role::Label, 465, 3285, 3420, 375);
-    Command3d1 = panel(QStringLiteral("Command3d1"), QStringLiteral("Exit"), Role::Button, 3015,
-                       4050, 990, 390);
+    panel3d1 = makePanel(this, QStringLiteral("panel3d1"),
+                         QStringLiteral("Click on the categoory to change"), Role::Label,
+                         {465, 3285, 3420, 375}, windowFont);
+    Command3d1 = makePanel(this, QStringLiteral("Command3d1"), QStringLiteral("Exit"), Role::Button,
+                           {3015, 4050, 990, 390}, windowFont);
     connect(Command3d1, &Panel3D::clicked, this, [this] {
         ctx_.windows.unload(Id);
         ctx_.windows.show(WindowId::PREFMENU);

@@ -37,14 +37,6 @@ Form7::Form7(AppContext& ctx) : ctx_(ctx) {
     setFont(windowFont);
     twips::resizeWindow(*this, 7800, 4845);
 
-    auto panel = [&](QWidget* parent, const char* name, const QString& caption, Panel3D::Role role,
-                     int l, int t, int w, int h) {
-        auto* p = new Panel3D(parent, caption, role);
-        p->setObjectName(QLatin1String(name));
-        p->setFont(windowFont);
-        twips::place(*p, l, t, w, h);
-        return p;
-    };
     auto list = [&](QWidget* parent, const char* name, int l, int t, int w, int h) {
         auto* box = new QListWidget(parent);
         box->setObjectName(QLatin1String(name));
@@ -54,30 +46,34 @@ Form7::Form7(AppContext& ctx) : ctx_(ctx) {
         return box;
     };
     using Role = Panel3D::Role;
-    SSPanel1 =
-        panel(this, "SSPanel1", QStringLiteral("Modify Sounds"), Role::Label, 1710, 75, 4050, 690);
-    Panel3d3 =
-        panel(this, "Panel3d3", QStringLiteral("Category"), Role::Label, 105, 870, 1545, 345);
-    Panel3d5 = panel(this, "Panel3d5", QString(), Role::Label, 105, 1350, 1560, 1845);
+    SSPanel1 = makePanel(this, "SSPanel1", QStringLiteral("Modify Sounds"), Role::Label,
+                         {1710, 75, 4050, 690}, windowFont);
+    Panel3d3 = makePanel(this, "Panel3d3", QStringLiteral("Category"), Role::Label,
+                         {105, 870, 1545, 345}, windowFont);
+    Panel3d5 =
+        makePanel(this, "Panel3d5", QString(), Role::Label, {105, 1350, 1560, 1845}, windowFont);
     List1 = list(Panel3d5, "List1", 0, 0, 1545, 1815);
-    Panel3d1 = panel(this, "Panel3d1", QStringLiteral("Sounds"), Role::Label, 2745, 870, 2385, 345);
-    Panel3d4 = panel(this, "Panel3d4", QString(), Role::Label, 1905, 1350, 4050, 2040);
+    Panel3d1 = makePanel(this, "Panel3d1", QStringLiteral("Sounds"), Role::Label,
+                         {2745, 870, 2385, 345}, windowFont);
+    Panel3d4 =
+        makePanel(this, "Panel3d4", QString(), Role::Label, {1905, 1350, 4050, 2040}, windowFont);
     List2 = list(Panel3d4, "List2", 15, 0, 4005, 2010);
-    Command3 = panel(this, "Command3", QStringLiteral("OK"), Role::Button, 6450, 240, 1020, 390);
-    Command5 =
-        panel(this, "Command5", QStringLiteral("Cancel"), Role::Button, 6450, 675, 1020, 390);
-    Command2 =
-        panel(this, "Command2", QStringLiteral("Add Sound"), Role::Button, 6105, 1695, 1515, 375);
-    Command1 = panel(this, "Command1", QStringLiteral("Remove Sound"), Role::Button, 6105, 2115,
-                     1515, 375);
-    Command4 =
-        panel(this, "Command4", QStringLiteral("Test Sound"), Role::Button, 6105, 2850, 1515, 375);
+    Command3 = makePanel(this, "Command3", QStringLiteral("OK"), Role::Button,
+                         {6450, 240, 1020, 390}, windowFont);
+    Command5 = makePanel(this, "Command5", QStringLiteral("Cancel"), Role::Button,
+                         {6450, 675, 1020, 390}, windowFont);
+    Command2 = makePanel(this, "Command2", QStringLiteral("Add Sound"), Role::Button,
+                         {6105, 1695, 1515, 375}, windowFont);
+    Command1 = makePanel(this, "Command1", QStringLiteral("Remove Sound"), Role::Button,
+                         {6105, 2115, 1515, 375}, windowFont);
+    Command4 = makePanel(this, "Command4", QStringLiteral("Test Sound"), Role::Button,
+                         {6105, 2850, 1515, 375}, windowFont);
     Panel3d2 =
-        panel(this, "Panel3d2",
-              QStringLiteral("Select a category.  You modify the sounds in the list by using "
-                             "the Add and Remove buttons.  You must click on an empty slot "
-                             "to add a sound."),
-              Role::Label, 2310, 3585, 3300, 855);
+        makePanel(this, "Panel3d2",
+                  QStringLiteral("Select a category.  You modify the sounds in the list by using "
+                                 "the Add and Remove buttons.  You must click on an empty slot "
+                                 "to add a sound."),
+                  Role::Label, {2310, 3585, 3300, 855}, windowFont);
 
     // The old MS Sans Serif was as narrow as Arial; in the wider DejaVu Sans
     // the help text wraps to four lines and overflows its panel, and

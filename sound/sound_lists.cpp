@@ -1,9 +1,9 @@
 #include "sound/sound_lists.h"
 
 #include "core/app_context.h"
+#include "platform/whole_file.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 #include <algorithm>
 #include <span>
@@ -77,11 +77,7 @@ bool writeLines(const QString& name, std::span<const SoundName> lines) {
     QByteArray bytes;
     for (const SoundName& line : lines)
         bytes += line + "\r\n";
-    QSaveFile file(name);
-    // The flush before the commit: a commit whose own flush fails on a full
-    // disk would still put the cut-short file in place of the old one.
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() &&
-           file.commit();
+    return saveWholeFile(name, bytes);
 }
 
 std::span<SoundName> listOf(ProgramState& s, Integer kind) {

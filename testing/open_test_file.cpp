@@ -1,4 +1,5 @@
 #include "core/app_context.h"
+#include "core/operation.h"
 #include "practice/flash_card_window.h"
 #include "sound/sound_lists.h"
 #include "testing/test_file.h"
@@ -55,7 +56,7 @@ void OpenTestFile(AppContext& ctx) {
     s.TestFilePath = path;
     s.TestProblems = records;
     s.MissedProblems.assign(records.size(), ProblemRecord{});
-    s.TestOperator = *testfile::operatorForType(records.front().TopNumber);
+    s.TestOperator = signOf(*operationOfNumber(records.front().TopNumber));
     s.ProblemCount = static_cast<Integer>(s.RecordCount - 1);
 
     Form1& card = ctx.windows.get<Form1>();

@@ -1,7 +1,6 @@
 #include "testing/test_editor_rules.h"
 
 #include "platform/basic_text.h"
-#include "testing/test_file.h"
 
 namespace editor {
 namespace {
@@ -11,37 +10,31 @@ int wholeNumber(const QString& text) {
 }
 
 bool showsLowerFirst(const QString& sign) {
-    return sign == QLatin1String("+") || sign == QLatin1String("x");
+    const std::optional<Operation> operation = operationOfSign(sign);
+    return operation == Operation::Addition || operation == Operation::Multiplication;
 }
 
 }  // namespace
 
 std::optional<TestTypeChoice> typeChoice(int index) {
-    switch (index) {
-        case 0:
-            return TestTypeChoice{QStringLiteral("+"), QStringLiteral("Test for Addition"), 1};
-        case 1:
-            return TestTypeChoice{QStringLiteral("-"), QStringLiteral("Test for Subtraction"), 2};
-        case 2:
-            return TestTypeChoice{QStringLiteral("x"), QStringLiteral("Test for Multiplication"),
-                                  3};
-        case 3:
-            return TestTypeChoice{testfile::divisionSign(), QStringLiteral("Test for Division"), 4};
-        default:
-            return std::nullopt;
-    }
+    const std::optional<Operation> operation = operationOfIndex(index);
+    if (!operation)
+        return std::nullopt;
+    return TestTypeChoice{signOf(*operation), QStringLiteral("Test for ") + nameOf(*operation),
+                          numberOf(*operation)};
 }
 
 Check checkProblem(const QString& sign, const QString& top, const QString& bottom) {
     const QString upper = top.trimmed();
     const QString lower = bottom.trimmed();
-    if (sign == testfile::divisionSign() && !upper.isEmpty() && !lower.isEmpty()) {
+    const std::optional<Operation> operation = operationOfSign(sign);
+    if (operation == Operation::Division && !upper.isEmpty() && !lower.isEmpty()) {
         // A division by 0 would leave no whole answer either.
         const int divisor = wholeNumber(lower);
         if (divisor == 0 || wholeNumber(upper) % divisor != 0)
             return Check::NotEvenlyDivisible;
     }
-    if (sign == QLatin1String("-") && wholeNumber(lower) > wholeNumber(upper))
+    if (operation == Operation::Subtraction && wholeNumber(lower) > wholeNumber(upper))
         return Check::TopMustBeHigher;
     if (upper.isEmpty() || lower.isEmpty())
         return Check::Incomplete;

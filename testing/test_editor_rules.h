@@ -3,6 +3,8 @@
 // problem is written into the list, and the counter under it.
 #pragma once
 
+#include "core/operation.h"
+
 #include <QString>
 #include <optional>
 
@@ -17,8 +19,8 @@ struct TestTypeChoice {
     int type = 0;   // TestType
 };
 
-// The type button with index 0 to 3: addition, subtraction, multiplication,
-// division. Nothing for another index.
+// The type button with index 0 to 3 (the operation's index). Nothing for
+// another index.
 std::optional<TestTypeChoice> typeChoice(int index);
 
 enum class Check {

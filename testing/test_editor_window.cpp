@@ -5,7 +5,6 @@
 #include "platform/twips.h"
 #include "platform/window_style.h"
 #include "sound/sound_lists.h"
-#include "testing/fit_caption.h"
 #include "testing/test_editor_rules.h"
 #include "testing/test_file.h"
 #include "testing/two_digit_box.h"
@@ -34,13 +33,6 @@ Form5::Form5(AppContext& ctx) : ctx_(ctx) {
     twips::resizeWindow(*this, kWidth, kHeight);
     setFixedSize(size());
 
-    const auto panel = [&](QWidget* parent, const char* name, const QString& caption,
-                           Panel3D::Role role = Panel3D::Role::Label) {
-        auto* p = new Panel3D(parent, caption, role);
-        p->setObjectName(QLatin1String(name));
-        p->setFont(font);
-        return p;
-    };
     const auto inputBox = [&](Panel3D* frame, const char* name) {
         auto* box = new QLineEdit(frame);
         box->setObjectName(QLatin1String(name));
@@ -55,53 +47,53 @@ Form5::Form5(AppContext& ctx) : ctx_(ctx) {
     };
 
     Panel3d1 =
-        panel(this, "Panel3d1",
-              QStringLiteral("Type the numbers into the input boxes.  When both numbers have "
-                             "been entered, click on the \"Add to list\" button.  Click on "
-                             "the \"Save test\" button when done."));
-    twips::place(*Panel3d1, 255, 135, 4605, 810);
-    editor::fitCaption(*Panel3d1);
+        makePanel(this, "Panel3d1",
+                  QStringLiteral("Type the numbers into the input boxes.  When both numbers have "
+                                 "been entered, click on the \"Add to list\" button.  Click on "
+                                 "the \"Save test\" button when done."),
+                  Panel3D::Role::Label, {255, 135, 4605, 810}, font);
+    Panel3d1->shrinkFontToFitCaption();
 
-    Panel3d6 = panel(this, "Panel3d6", QString());
-    twips::place(*Panel3d6, 225, 1125, 1770, 3045);
+    Panel3d6 =
+        makePanel(this, "Panel3d6", QString(), Panel3D::Role::Label, {225, 1125, 1770, 3045}, font);
     PROBLEMS = new QListWidget(Panel3d6);
     PROBLEMS->setObjectName(QStringLiteral("PROBLEMS"));
     PROBLEMS->setFont(font);
     twips::place(*PROBLEMS, 45, 30, 1665, 2985);
     PROBLEMS->installEventFilter(this);
 
-    Panel3d4 = panel(this, "Panel3d4", QString());
-    twips::place(*Panel3d4, 2280, 1170, 975, 690);
+    Panel3d4 =
+        makePanel(this, "Panel3d4", QString(), Panel3D::Role::Label, {2280, 1170, 975, 690}, font);
     Text1 = inputBox(Panel3d4, "Text1");
     twips::place(*Text1, 45, 120, 870, 450);
-    SSPanel1 = panel(this, "SSPanel1", QStringLiteral("Input box"));
-    twips::place(*SSPanel1, 2235, 1935, 990, 255);
+    SSPanel1 = makePanel(this, "SSPanel1", QStringLiteral("Input box"), Panel3D::Role::Label,
+                         {2235, 1935, 990, 255}, font);
 
-    Panel3d5 = panel(this, "Panel3d5", QString());
-    twips::place(*Panel3d5, 2280, 2280, 975, 690);
+    Panel3d5 =
+        makePanel(this, "Panel3d5", QString(), Panel3D::Role::Label, {2280, 2280, 975, 690}, font);
     Text2 = inputBox(Panel3d5, "Text2");
     twips::place(*Text2, 30, 120, 900, 450);
-    SSPanel2 = panel(this, "SSPanel2", QStringLiteral("Input box"));
-    twips::place(*SSPanel2, 2250, 3015, 990, 255);
+    SSPanel2 = makePanel(this, "SSPanel2", QStringLiteral("Input box"), Panel3D::Role::Label,
+                         {2250, 3015, 990, 255}, font);
 
     Command1 = new QPushButton(QStringLiteral("Add to list"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setFont(font);
     twips::place(*Command1, 2160, 3300, 1275, 420);
-    Command3d2 = panel(this, "Command3d2", QStringLiteral("OK"), Panel3D::Role::Button);
-    twips::place(*Command3d2, 4005, 1110, 870, 570);
+    Command3d2 = makePanel(this, "Command3d2", QStringLiteral("OK"), Panel3D::Role::Button,
+                           {4005, 1110, 870, 570}, font);
     Command2 = new QPushButton(QStringLiteral("Cancel"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setFont(font);
     twips::place(*Command2, 4005, 1740, 870, 450);
-    Command3d1 = panel(this, "Command3d1", QStringLiteral("Save test"), Panel3D::Role::Button);
-    twips::place(*Command3d1, 3930, 3330, 975, 435);
-    Panel3d7 = panel(this, "Panel3d7", QStringLiteral("Clear list"), Panel3D::Role::Button);
-    twips::place(*Panel3d7, 3930, 3840, 975, 435);
-    Label6 = panel(this, "Label6", QString());
-    twips::place(*Label6, 420, 4260, 1380, 270);
-    Panel3d8 = panel(this, "Panel3d8", QString());
-    twips::place(*Panel3d8, 1125, 4710, 3000, 345);
+    Command3d1 = makePanel(this, "Command3d1", QStringLiteral("Save test"), Panel3D::Role::Button,
+                           {3930, 3330, 975, 435}, font);
+    Panel3d7 = makePanel(this, "Panel3d7", QStringLiteral("Clear list"), Panel3D::Role::Button,
+                         {3930, 3840, 975, 435}, font);
+    Label6 =
+        makePanel(this, "Label6", QString(), Panel3D::Role::Label, {420, 4260, 1380, 270}, font);
+    Panel3d8 =
+        makePanel(this, "Panel3d8", QString(), Panel3D::Role::Label, {1125, 4710, 3000, 345}, font);
 
     connect(Command1, &QPushButton::clicked, this, [this] { addToList(); });
     connect(Command3d1, &Panel3D::clicked, this, [this] { saveTest(); });

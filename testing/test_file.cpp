@@ -1,9 +1,10 @@
 #include "testing/test_file.h"
 
 #include "core/app_context.h"
+#include "core/operation.h"
+#include "platform/whole_file.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 
 namespace testfile {
@@ -36,25 +37,6 @@ std::vector<ProblemRecord> decode(const QByteArray& bytes) {
     return records;
 }
 
-QString divisionSign() {
-    return QString(QChar(0x00F7));
-}
-
-std::optional<QString> operatorForType(int code) {
-    switch (code) {
-        case 1:
-            return QStringLiteral("+");
-        case 2:
-            return QStringLiteral("-");
-        case 3:
-            return QStringLiteral("x");
-        case 4:
-            return divisionSign();
-        default:
-            return std::nullopt;
-    }
-}
-
 bool isErrorFilePath(const QString& path) {
     return path.endsWith(QLatin1String("ERR"), Qt::CaseSensitive);
 }
@@ -65,13 +47,13 @@ std::optional<QString> problemWith(const std::vector<ProblemRecord>& records,
         return std::nullopt;
     if (records.size() < 2)
         return QStringLiteral("The test file %1 holds no problems.").arg(fileName);
-    const int code = records.front().TopNumber;
-    if (!operatorForType(code))
+    const std::optional<Operation> operation = operationOfNumber(records.front().TopNumber);
+    if (!operation)
         return QStringLiteral(
                    "The test file %1 is not a test: its first record names no "
                    "kind of problem.")
             .arg(fileName);
-    if (code == 4) {
+    if (operation == Operation::Division) {
         for (size_t i = 1; i < records.size(); ++i) {
             if (records[i].BottomNumber == 0)
                 return QStringLiteral(
@@ -88,16 +70,11 @@ std::optional<QString> problemWith(const std::vector<ProblemRecord>& records,
 
 bool WriteTestFile(AppContext& ctx, const QString& fileName, QString* error) {
     const ProgramState& s = ctx.state;
-    QSaveFile file(fileName);
-    bool ok = file.open(QIODevice::WriteOnly);
-    if (ok) {
-        const QByteArray bytes = testfile::encode(s.TestProblems, s.ProblemCount);
-        // The flush before the commit: a commit whose own flush fails on a
-        // full disk would still put the cut-short file in place of the old one.
-        ok = file.write(bytes) == bytes.size() && file.flush() && file.commit();
-    }
-    if (!ok && error)
-        *error = QStringLiteral("The test could not be saved in the file %1: %2")
-                     .arg(fileName, file.errorString());
-    return ok;
+    QString why;
+    if (saveWholeFile(fileName, testfile::encode(s.TestProblems, s.ProblemCount), &why))
+        return true;
+    if (error)
+        *error =
+            QStringLiteral("The test could not be saved in the file %1: %2").arg(fileName, why);
+    return false;
 }

@@ -21,10 +21,6 @@ QByteArray encode(const std::vector<ProblemRecord>& problems, int count);
 // The whole records of a file's bytes; a trailing partial record is dropped.
 std::vector<ProblemRecord> decode(const QByteArray& bytes);
 
-// The sign of a test type code (1 to 4); nothing for any other code.
-std::optional<QString> operatorForType(int code);
-QString divisionSign();
-
 // Only a path ending in "ERR", in capitals, is an error file.
 bool isErrorFilePath(const QString& path);
 

@@ -1,6 +1,7 @@
 #include "testing/test_runner.h"
 
 #include "core/app_context.h"
+#include "core/operation.h"
 #include "platform/basic_text.h"
 #include "practice/answer_pause.h"
 #include "practice/flash_card_window.h"
@@ -18,11 +19,12 @@ namespace {
 const QString kContinuousCaption = QStringLiteral("CONTINUOUS TEST");
 
 double expectedAnswer(const QString& sign, const ProblemRecord& p) {
-    if (sign == QLatin1String("+"))
+    const std::optional<Operation> operation = operationOfSign(sign);
+    if (operation == Operation::Addition)
         return p.TopNumber + p.BottomNumber;
-    if (sign == QLatin1String("-"))
+    if (operation == Operation::Subtraction)
         return p.TopNumber - p.BottomNumber;
-    if (sign == QLatin1String("x"))
+    if (operation == Operation::Multiplication)
         return p.TopNumber * p.BottomNumber;
     // A quotient is kept in single precision, as the answer is judged.
     if (p.BottomNumber == 0)
@@ -122,7 +124,7 @@ void RunTestPass(AppContext& ctx) {
             PlaySoundCue(ctx, kCorrectSound);
         }
         s.EnterPressed = False;
-        AnswerPause(ctx, 0);
+        AnswerPause(ctx, std::nullopt);
         if (ctx.ending())
             return;
         s.ProblemsLeft = static_cast<Integer>(total - i);

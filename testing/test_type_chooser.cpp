@@ -4,7 +4,6 @@
 #include "platform/panel3d.h"
 #include "platform/twips.h"
 #include "platform/window_style.h"
-#include "testing/fit_caption.h"
 #include "testing/test_editor_rules.h"
 #include "testing/test_editor_window.h"
 
@@ -16,32 +15,23 @@ Form9::Form9(AppContext& ctx) : ctx_(ctx) {
     twips::resizeWindow(*this, kWidth, kHeight);
     setFixedSize(size());
 
-    const auto panel = [&](const QString& name, const QString& caption, Panel3D::Role role) {
-        auto* p = new Panel3D(this, caption, role);
-        p->setObjectName(name);
-        p->setFont(font);
-        return p;
-    };
-    SSPanel2 =
-        panel(QStringLiteral("SSPanel2"), QStringLiteral("Create Test"), Panel3D::Role::Label);
-    twips::place(*SSPanel2, 840, 45, 3195, 660);
+    SSPanel2 = makePanel(this, QStringLiteral("SSPanel2"), QStringLiteral("Create Test"),
+                         Panel3D::Role::Label, {840, 45, 3195, 660}, font);
 
-    const QString captions[] = {QStringLiteral("Addition"), QStringLiteral("Subtraction"),
-                                QStringLiteral("Multiplication"), QStringLiteral("Division")};
     const int tops[] = {930, 1545, 2190, 2820};
     for (int i = 0; i < 4; ++i) {
         COMMAND3D3[i] =
-            panel(QStringLiteral("COMMAND3D3_%1").arg(i), captions[i], Panel3D::Role::Button);
-        twips::place(*COMMAND3D3[i], 1305, tops[i], 2370, 585);
+            makePanel(this, QStringLiteral("COMMAND3D3_%1").arg(i), nameOf(*operationOfIndex(i)),
+                      Panel3D::Role::Button, {1305, tops[i], 2370, 585}, font);
         connect(COMMAND3D3[i], &Panel3D::clicked, this, [this, i] { typeButtonClick(i); });
     }
 
-    SSPanel1 = panel(QStringLiteral("SSPanel1"),
-                     QStringLiteral("Click on the type of test to create."), Panel3D::Role::Label);
-    twips::place(*SSPanel1, 735, 3570, 3450, 375);
-    editor::fitCaption(*SSPanel1);
-    Command3d2 = panel(QStringLiteral("Command3d2"), QStringLiteral("EXIT"), Panel3D::Role::Button);
-    twips::place(*Command3d2, 3405, 4080, 1005, 420);
+    SSPanel1 = makePanel(this, QStringLiteral("SSPanel1"),
+                         QStringLiteral("Click on the type of test to create."),
+                         Panel3D::Role::Label, {735, 3570, 3450, 375}, font);
+    SSPanel1->shrinkFontToFitCaption();
+    Command3d2 = makePanel(this, QStringLiteral("Command3d2"), QStringLiteral("EXIT"),
+                           Panel3D::Role::Button, {3405, 4080, 1005, 420}, font);
     connect(Command3d2, &Panel3D::clicked, this, [this] {
         ctx_.windows.unload(WindowId::Form9);
         ctx_.windows.show(WindowId::TESTMENU);

@@ -12,13 +12,6 @@
 
 namespace {
 
-Panel3D* makeButton(QWidget* parent, const char* name, const char* caption, const QFont& font) {
-    auto* panel = new Panel3D(parent, QString::fromLatin1(caption), Panel3D::Role::Button);
-    panel->setObjectName(QLatin1String(name));
-    panel->setFont(font);
-    return panel;
-}
-
 void createTest(AppContext& ctx) {
     ctx.windows.hide(WindowId::TESTMENU);
     ctx.windows.show(WindowId::Form9);
@@ -47,27 +40,25 @@ TESTMENU::TESTMENU(AppContext& ctx) : ctx_(ctx) {
     const QFont titleFont = style::font(style::kTimesNewRoman, 18, true);
     const QFont buttonFont = style::font(style::kTimesNewRoman, 12, true);
 
-    SSPanel6 = new Panel3D(this, QStringLiteral("Testing Window"));
-    SSPanel6->setObjectName(QStringLiteral("SSPanel6"));
-    SSPanel6->setFont(titleFont);
-    twips::place(*SSPanel6, 735, 120, 4230, 495);
+    SSPanel6 = makePanel(this, QStringLiteral("SSPanel6"), QStringLiteral("Testing Window"),
+                         Panel3D::Role::Label, {735, 120, 4230, 495}, titleFont);
 
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     twips::place(*Frame1, 450, 675, 4770, 2430);
 
-    SSPanel1 = makeButton(Frame1, "SSPanel1", "Run Test", buttonFont);
-    twips::place(*SSPanel1, 210, 480, 2130, 420);
-    SSPanel2 = makeButton(Frame1, "SSPanel2", "Run Continuous", buttonFont);
-    twips::place(*SSPanel2, 225, 975, 2145, 420);
-    SSPanel3 = makeButton(Frame1, "SSPanel3", "Create Test", buttonFont);
-    twips::place(*SSPanel3, 2475, 465, 1995, 420);
-    SSPanel4 = makeButton(Frame1, "SSPanel4", "Student Results", buttonFont);
-    twips::place(*SSPanel4, 2475, 975, 1995, 420);
-    SSPanel5 = makeButton(Frame1, "SSPanel5", "Multiplication Practice", buttonFont);
-    twips::place(*SSPanel5, 225, 1530, 4275, 450);
-    SSPanel17 = makeButton(this, "SSPanel17", "Exit", buttonFont);
-    twips::place(*SSPanel17, 4290, 3345, 945, 420);
+    SSPanel1 = makePanel(Frame1, "SSPanel1", QStringLiteral("Run Test"), Panel3D::Role::Button,
+                         {210, 480, 2130, 420}, buttonFont);
+    SSPanel2 = makePanel(Frame1, "SSPanel2", QStringLiteral("Run Continuous"),
+                         Panel3D::Role::Button, {225, 975, 2145, 420}, buttonFont);
+    SSPanel3 = makePanel(Frame1, "SSPanel3", QStringLiteral("Create Test"), Panel3D::Role::Button,
+                         {2475, 465, 1995, 420}, buttonFont);
+    SSPanel4 = makePanel(Frame1, "SSPanel4", QStringLiteral("Student Results"),
+                         Panel3D::Role::Button, {2475, 975, 1995, 420}, buttonFont);
+    SSPanel5 = makePanel(Frame1, "SSPanel5", QStringLiteral("Multiplication Practice"),
+                         Panel3D::Role::Button, {225, 1530, 4275, 450}, buttonFont);
+    SSPanel17 = makePanel(this, "SSPanel17", QStringLiteral("Exit"), Panel3D::Role::Button,
+                          {4290, 3345, 945, 420}, buttonFont);
 
     connect(SSPanel1, &Panel3D::clicked, this, [this] { act(RunTest); });
     connect(SSPanel2, &Panel3D::clicked, this, [this] { act(RunContinuous); });

@@ -7,8 +7,10 @@
 
 namespace {
 
+using enum Operation;
+
 struct ScoreCase {
-    Integer kind;
+    std::optional<Operation> kind;
     std::function<void(ProgramState&)> mode;
     Integer correct;
     Integer incorrect;
@@ -18,35 +20,34 @@ struct ScoreCase {
 TEST(ScoreCaption, EveryModeTextWithItsBlanks) {
     const auto none = [](ProgramState&) {};
     const ScoreCase cases[] = {
-        {1, none, 3, 1, "Addition    Correct  3  Incorrect  1"},
-        {1, [](ProgramState& s) { s.AddSpecificOn = -1; }, 0, 0,
+        {Addition, none, 3, 1, "Addition    Correct  3  Incorrect  1"},
+        {Addition, [](ProgramState& s) { s.AddSpecificOn = -1; }, 0, 0,
          "Addition -  Specific number    Correct  0  Incorrect  0"},
-        {1,
+        {Addition,
          [](ProgramState& s) {
              s.AddSpecificOn = -1;
              s.AddSameOn = -1;
              s.AddSamePlusOneOn = true;
          },
          12, 0, "Addition -  Specific number    Correct  12  Incorrect  0"},
-        {1,
+        {Addition,
          [](ProgramState& s) {
              s.AddSameOn = -1;
              s.AddSamePlusOneOn = true;
          },
          1, 2, "Addition - Add same number      Correct  1  Incorrect  2"},
-        {1, [](ProgramState& s) { s.AddSamePlusOneOn = true; }, 5, 0,
+        {Addition, [](ProgramState& s) { s.AddSamePlusOneOn = true; }, 5, 0,
          "Addition - Same plus 1      Correct  5  Incorrect  0"},
-        {2, none, 0, 1, "Subtraction    Correct  0  Incorrect  1"},
-        {2, [](ProgramState& s) { s.SubSpecificOn = true; }, 4, 10,
+        {Subtraction, none, 0, 1, "Subtraction    Correct  0  Incorrect  1"},
+        {Subtraction, [](ProgramState& s) { s.SubSpecificOn = true; }, 4, 10,
          "Subtraction - Specific number    Correct  4  Incorrect  10"},
-        {3, none, 32767, 0, "Multiplication    Correct  32767  Incorrect  0"},
-        {3, [](ProgramState& s) { s.MulSpecificOn = true; }, 2, 2,
+        {Multiplication, none, 32767, 0, "Multiplication    Correct  32767  Incorrect  0"},
+        {Multiplication, [](ProgramState& s) { s.MulSpecificOn = true; }, 2, 2,
          "Mulitplication - Specific number    Correct  2  Incorrect  2"},
-        {4, none, 7, 0, "Division    Correct  7  Incorrect  0"},
-        {4, [](ProgramState& s) { s.DivSpecificOn = true; }, 0, -3,
+        {Division, none, 7, 0, "Division    Correct  7  Incorrect  0"},
+        {Division, [](ProgramState& s) { s.DivSpecificOn = true; }, 0, -3,
          "Division - Specific number    Correct  0  Incorrect -3"},
-        {0, none, 1, 1, ""},
-        {5, none, 1, 1, ""},
+        {std::nullopt, none, 1, 1, ""},
     };
     for (const ScoreCase& c : cases) {
         ProgramState s;
@@ -90,7 +91,7 @@ TEST_F(AnswerPauseTest, ShowsTheAnswerGreenThenEmptiesCountsAndLeavesTheCaption)
         QTest::keyClick(w.Text3, Qt::Key_Return);
     });
     script.start();
-    AnswerPause(ctx(), 0);
+    AnswerPause(ctx(), std::nullopt);
     EXPECT_TRUE(script.finished());
     EXPECT_EQ(during, QColor(0, 128, 0));
     EXPECT_TRUE(timerRan);
@@ -107,7 +108,7 @@ TEST_F(AnswerPauseTest, WritesTheScoreLineOfADrillAndRunsEveryStepAtOneMilliseco
     Form1& w = card();
     w.Timer2->setInterval(1);
     state().IncorrectCount = 2;
-    AnswerPause(ctx(), 2);
+    AnswerPause(ctx(), Subtraction);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Subtraction    Correct  1  Incorrect  2"));
     EXPECT_EQ(state().CorrectCount, 1);
     EXPECT_EQ(state().PauseElapsed, 0);
@@ -119,7 +120,7 @@ TEST_F(AnswerPauseTest, EndingTheProgramDuringThePauseReturnsAtOnce) {
     UiScript script(ctx());
     script.then([&] { w.toolbarClick(Form1::kExitNumerola); });
     script.start();
-    AnswerPause(ctx(), 1);
+    AnswerPause(ctx(), Addition);
     EXPECT_EQ(program.exit.ended, 1);
     EXPECT_EQ(state().CorrectCount, 0);
 }

@@ -6,73 +6,79 @@
 #include "tests/support/fakes.h"
 
 #include <gtest/gtest.h>
+#include <QImage>
 #include <functional>
 #include <random>
 
 namespace {
 
+using enum Operation;
+
 struct BoundsCase {
     const char* name;
-    int kind;
+    Operation kind;
     std::function<void(ProgramState&)> settings;
     int topLow, topHigh, bottomLow, bottomHigh;
     std::function<bool(const PracticeCard&)> rule;  // a further rule every card keeps
     bool wholeRangeComesUp = true;  // false where the far ends are too rare for 4000 draws
 };
 
-int answerOf(int kind, const PracticeCard& c) {
+int answerOf(Operation kind, const PracticeCard& c) {
     switch (kind) {
-        case 1:
+        case Addition:
             return c.top + c.bottom;
-        case 2:
+        case Subtraction:
             return c.top - c.bottom;
-        case 3:
+        case Multiplication:
             return c.top * c.bottom;
-        default:
-            return c.top / c.bottom;
+        case Division:
+            break;
     }
+    return c.top / c.bottom;
 }
 
 TEST(PracticeCards, EveryDrawStaysWithinItsLimitsAndCanBeAnswered) {
     const auto none = [](ProgramState&) {};
     const auto any = [](const PracticeCard&) { return true; };
     const BoundsCase cases[] = {
-        {"addition", 1, none, 1, 14, 1, 7,
+        {"addition", Addition, none, 1, 14, 1, 7,
          [](const PracticeCard& c) { return c.top + c.bottom <= 15; }},
-        {"addition to 999", 1, [](ProgramState& s) { s.AddHighestTotal = 999; }, 1, 998, 1, 499,
-         [](const PracticeCard& c) { return c.top + c.bottom <= 999; }, false},
-        {"addition of the same number", 1, [](ProgramState& s) { s.AddSameOn = -1; }, 1, 7, 1, 7,
+        {"addition to 999", Addition, [](ProgramState& s) { s.AddHighestTotal = 999; }, 1, 998, 1,
+         499, [](const PracticeCard& c) { return c.top + c.bottom <= 999; }, false},
+        {"addition of the same number", Addition, [](ProgramState& s) { s.AddSameOn = -1; }, 1, 7,
+         1, 7,
          [](const PracticeCard& c) { return c.top == c.bottom && (c.top + c.bottom) % 2 == 0; }},
-        {"addition of the same number plus 1", 1,
+        {"addition of the same number plus 1", Addition,
          [](ProgramState& s) { s.AddSamePlusOneOn = true; }, 2, 8, 1, 7,
          [](const PracticeCard& c) { return c.top == c.bottom + 1; }},
-        {"addition of a specific number", 1, [](ProgramState& s) { s.AddSpecificOn = -1; }, 1, 13,
-         2, 2, any},
-        {"addition of a specific number to itself", 1,
+        {"addition of a specific number", Addition, [](ProgramState& s) { s.AddSpecificOn = -1; },
+         1, 13, 2, 2, any},
+        {"addition of a specific number to itself", Addition,
          [](ProgramState& s) {
              s.AddSpecificOn = -1;
              s.AddSpecificNumber = 6;
              s.AddSameOn = -1;
          },
          6, 6, 6, 6, any},
-        {"subtraction", 2, none, 1, 15, 1, 15,
+        {"subtraction", Subtraction, none, 1, 15, 1, 15,
          [](const PracticeCard& c) { return c.top >= c.bottom; }},
-        {"subtraction from a specific number", 2, [](ProgramState& s) { s.SubSpecificOn = true; },
-         10, 10, 1, 10, any},
-        {"multiplication", 3, none, 1, 12, 1, 12,
+        {"subtraction from a specific number", Subtraction,
+         [](ProgramState& s) { s.SubSpecificOn = true; }, 10, 10, 1, 10, any},
+        {"multiplication", Multiplication, none, 1, 12, 1, 12,
          [](const PracticeCard& c) { return c.top * c.bottom <= 144; }},
-        {"multiplication by at most 5", 3,
+        {"multiplication by at most 5", Multiplication,
          [](ProgramState& s) {
              s.MulHighestMultiplier = 5;
              s.MulHighestTotal = 40;
          },
          1, 12, 1, 5, [](const PracticeCard& c) { return c.top * c.bottom <= 40; }},
-        {"multiplication by a specific multiplier", 3,
+        {"multiplication by a specific multiplier", Multiplication,
          [](ProgramState& s) { s.MulSpecificOn = true; }, 1, 12, 3, 3, any},
-        {"division", 4, none, 1, 120, 1, 12,
+        {"division", Division, none, 1, 120, 1, 12,
          [](const PracticeCard& c) { return c.top % c.bottom == 0 && c.top / c.bottom <= 10; }},
-        {"division by a specific divisor", 4, [](ProgramState& s) { s.DivSpecificOn = true; }, 3,
-         30, 3, 3, [](const PracticeCard& c) { return c.top % 3 == 0; }},
+        {"division by a specific divisor", Division,
+         [](ProgramState& s) { s.DivSpecificOn = true; }, 3, 30, 3, 3,
+         [](const PracticeCard& c) { return c.top % 3 == 0; }},
     };
     for (const BoundsCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -110,7 +116,7 @@ TEST(PracticeCards, EveryDrawStaysWithinItsLimitsAndCanBeAnswered) {
 
 struct OrderCase {
     const char* name;
-    int kind;
+    Operation kind;
     std::function<void(ProgramState&)> settings;
     std::vector<double> draws;
     const char* top;
@@ -122,11 +128,11 @@ TEST(PracticeCards, DrawOrderRejectionAndTexts) {
     const auto none = [](ProgramState&) {};
     const OrderCase cases[] = {
         // top first, then bottom
-        {"addition", 1, none, {0.5, 0.0}, "   8", "+ 1", "9"},
+        {"addition", Addition, none, {0.5, 0.0}, "   8", "+ 1", "9"},
         // 15 + 4 is too much: both are drawn again
-        {"addition drawn again", 1, none, {0.99, 0.5, 0.2, 0.9}, "   4", "+ 7", "11"},
+        {"addition drawn again", Addition, none, {0.99, 0.5, 0.2, 0.9}, "   4", "+ 7", "11"},
         {"addition of a specific number",
-         1,
+         Addition,
          [](ProgramState& s) { s.AddSpecificOn = -1; },
          {0.4},
          "   7",
@@ -134,42 +140,42 @@ TEST(PracticeCards, DrawOrderRejectionAndTexts) {
          "9"},
         // the top number is drawn, then replaced by the bottom number plus 1
         {"addition same plus 1",
-         1,
+         Addition,
          [](ProgramState& s) { s.AddSamePlusOneOn = true; },
          {0.9, 0.3},
          "   4",
          "+ 3",
          "7"},
         // p before q; the larger goes on top
-        {"subtraction", 2, none, {0.2, 0.9}, " 14", "- 4", "10"},
-        {"subtraction p larger", 2, none, {0.9, 0.2}, " 14", "- 4", "10"},
-        {"subtraction of equal numbers", 2, none, {0.3, 0.3}, " 5", "- 5", "0"},
+        {"subtraction", Subtraction, none, {0.2, 0.9}, " 14", "- 4", "10"},
+        {"subtraction p larger", Subtraction, none, {0.9, 0.2}, " 14", "- 4", "10"},
+        {"subtraction of equal numbers", Subtraction, none, {0.3, 0.3}, " 5", "- 5", "0"},
         {"subtraction from a specific number",
-         2,
+         Subtraction,
          [](ProgramState& s) { s.SubSpecificOn = true; },
          {0.35},
          " 10",
          "- 4",
          "6"},
-        {"multiplication", 3, none, {0.2, 0.25}, " 3", "x 4", "12"},
+        {"multiplication", Multiplication, none, {0.2, 0.25}, " 3", "x 4", "12"},
         {"multiplication drawn again",
-         3,
+         Multiplication,
          [](ProgramState& s) { s.MulHighestTotal = 100; },
          {0.99, 0.99, 0.99, 0.5},
          " 12",
          "x 7",
          "84"},
         {"multiplication by a specific multiplier",
-         3,
+         Multiplication,
          [](ProgramState& s) { s.MulSpecificOn = true; },
          {0.99},
          " 12",
          "x 3",
          "36"},
         // quotient before divisor; the answer keeps its leading blank
-        {"division", 4, none, {0.65, 0.4}, " 35", "\u00f7 5", " 7"},
+        {"division", Division, none, {0.65, 0.4}, " 35", "\u00f7 5", " 7"},
         {"division by a specific divisor",
-         4,
+         Division,
          [](ProgramState& s) { s.DivSpecificOn = true; },
          {0.95},
          " 30",
@@ -195,27 +201,27 @@ TEST(PracticeCards, DrawOrderRejectionAndTexts) {
 
 struct LimitsCase {
     const char* name;
-    int kind;
+    Operation kind;
     std::function<void(ProgramState&)> settings;
     const char* why;  // nullptr: a card can be drawn
 };
 
 TEST(PracticeCards, LimitsThatLeaveNoCardAreToldInsteadOfDrawnForEver) {
     const LimitsCase cases[] = {
-        {"specific number as large as the total", 1,
+        {"specific number as large as the total", Addition,
          [](ProgramState& s) {
              s.AddSpecificOn = -1;
              s.AddSpecificNumber = 15;
          },
          "No addition card fits the number limits. The smallest sum, 1 + 15, is more than the "
          "highest total, 15.\n\nPlease choose Limits on the main menu and change them."},
-        {"specific number one below the total", 1,
+        {"specific number one below the total", Addition,
          [](ProgramState& s) {
              s.AddSpecificOn = -1;
              s.AddSpecificNumber = 14;
          },
          nullptr},
-        {"same specific number twice too much", 1,
+        {"same specific number twice too much", Addition,
          [](ProgramState& s) {
              s.AddSpecificOn = -1;
              s.AddSpecificNumber = 8;
@@ -224,14 +230,14 @@ TEST(PracticeCards, LimitsThatLeaveNoCardAreToldInsteadOfDrawnForEver) {
          "No addition card fits the number limits. With \"Add same number\" the smallest sum, 8 + "
          "8, is more than the highest total, 15.\n\nPlease choose Limits on the main menu and "
          "change them."},
-        {"same specific number twice fits", 1,
+        {"same specific number twice fits", Addition,
          [](ProgramState& s) {
              s.AddSpecificOn = -1;
              s.AddSpecificNumber = 7;
              s.AddSameOn = -1;
          },
          nullptr},
-        {"same plus 1 with a specific number", 1,
+        {"same plus 1 with a specific number", Addition,
          [](ProgramState& s) {
              s.AddSpecificOn = -1;
              s.AddSpecificNumber = 8;
@@ -240,14 +246,14 @@ TEST(PracticeCards, LimitsThatLeaveNoCardAreToldInsteadOfDrawnForEver) {
          "No addition card fits the number limits. With \"Add same number plus 1\" the smallest "
          "sum, 9 + 8, is more than the highest total, 15.\n\nPlease choose Limits on the main "
          "menu and change them."},
-        {"same plus 1 with a specific number that fits", 1,
+        {"same plus 1 with a specific number that fits", Addition,
          [](ProgramState& s) {
              s.AddSpecificOn = -1;
              s.AddSpecificNumber = 7;
              s.AddSamePlusOneOn = true;
          },
          nullptr},
-        {"same plus 1 up to 2", 1,
+        {"same plus 1 up to 2", Addition,
          [](ProgramState& s) {
              s.AddSamePlusOneOn = true;
              s.AddHighestTotal = 2;
@@ -255,13 +261,13 @@ TEST(PracticeCards, LimitsThatLeaveNoCardAreToldInsteadOfDrawnForEver) {
          "No addition card fits the number limits. With \"Add same number plus 1\" the smallest "
          "sum, 2 + 1, is more than the highest total, 2.\n\nPlease choose Limits on the main "
          "menu and change them."},
-        {"same plus 1 up to 3", 1,
+        {"same plus 1 up to 3", Addition,
          [](ProgramState& s) {
              s.AddSamePlusOneOn = true;
              s.AddHighestTotal = 3;
          },
          nullptr},
-        {"specific multiplier above the total", 3,
+        {"specific multiplier above the total", Multiplication,
          [](ProgramState& s) {
              s.MulSpecificOn = true;
              s.MulSpecificMultiplier = 12;
@@ -269,16 +275,16 @@ TEST(PracticeCards, LimitsThatLeaveNoCardAreToldInsteadOfDrawnForEver) {
          },
          "No multiplication card fits the number limits. The smallest product, 1 x 12, is more "
          "than the highest total, 11.\n\nPlease choose Limits on the main menu and change them."},
-        {"specific multiplier equal to the total", 3,
+        {"specific multiplier equal to the total", Multiplication,
          [](ProgramState& s) {
              s.MulSpecificOn = true;
              s.MulSpecificMultiplier = 12;
              s.MulHighestTotal = 12;
          },
          nullptr},
-        {"subtraction never draws again", 2, [](ProgramState& s) { s.SubHighestSubtractor = 1; },
-         nullptr},
-        {"division never draws again", 4, [](ProgramState& s) { s.DivHighestDivisor = 1; },
+        {"subtraction never draws again", Subtraction,
+         [](ProgramState& s) { s.SubHighestSubtractor = 1; }, nullptr},
+        {"division never draws again", Division, [](ProgramState& s) { s.DivHighestDivisor = 1; },
          nullptr},
     };
     for (const LimitsCase& c : cases) {

@@ -1,5 +1,6 @@
 #include "testing/test_file.h"
 
+#include "core/operation.h"
 #include "tests/support/test_program.h"
 
 #include <gtest/gtest.h>
@@ -35,13 +36,24 @@ TEST(TestFileRecords, EncodeWritesTheCountedSlotsAndZeroForMissingOnes) {
     EXPECT_TRUE(testfile::encode(problemSlots, 0).isEmpty());
 }
 
-TEST(TestFileRecords, TypeCodesGiveTheirSigns) {
-    EXPECT_EQ(testfile::operatorForType(1), QStringLiteral("+"));
-    EXPECT_EQ(testfile::operatorForType(2), QStringLiteral("-"));
-    EXPECT_EQ(testfile::operatorForType(3), QStringLiteral("x"));
-    EXPECT_EQ(testfile::operatorForType(4), QString(QChar(0xF7)));
-    EXPECT_FALSE(testfile::operatorForType(0));
-    EXPECT_FALSE(testfile::operatorForType(5));
+TEST(TestFileRecords, TypeCodesGiveTheirOperationsAndSigns) {
+    const QString signs[] = {QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("x"),
+                             QString(QChar(0xF7))};
+    for (int code = 1; code <= 4; ++code) {
+        SCOPED_TRACE(code);
+        const std::optional<Operation> operation = operationOfNumber(code);
+        ASSERT_TRUE(operation);
+        EXPECT_EQ(numberOf(*operation), code);
+        EXPECT_EQ(signOf(*operation), signs[code - 1]);
+        EXPECT_EQ(operationOfSign(signs[code - 1]), operation);
+        // The editor's type buttons count from 0.
+        EXPECT_EQ(operationOfIndex(code - 1), operation);
+        EXPECT_EQ(indexOf(*operation), code - 1);
+    }
+    EXPECT_FALSE(operationOfNumber(0));
+    EXPECT_FALSE(operationOfNumber(5));
+    EXPECT_FALSE(operationOfSign(QStringLiteral("/")));
+    EXPECT_FALSE(operationOfIndex(4));
 }
 
 TEST(TestFileRecords, OnlyCapitalErrMakesAnErrorFile) {

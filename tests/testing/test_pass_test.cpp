@@ -2,6 +2,7 @@
 // leaves in the results window.
 #include "testing/test_runner.h"
 
+#include "core/operation.h"
 #include "tests/testing/pass_cases.h"
 #include "tests/testing/run_support.h"
 
@@ -103,7 +104,7 @@ TEST_F(PassTest, AnswersAreJudgedByTheirNumberValue) {
     EXPECT_EQ(results->Label9->caption(), QStringLiteral(" 2"));
     EXPECT_EQ(redoList(), (std::vector<ProblemRecord>{{9, 3}}));
 
-    runGraded(testfile::divisionSign(), {{7, 2}, {8, 2}, {1, 3}},
+    runGraded(signOf(Operation::Division), {{7, 2}, {8, 2}, {1, 3}},
               {QStringLiteral("3.5"), QStringLiteral("4"), QStringLiteral(".3333333")});
     EXPECT_EQ(results->Label9->caption(), QStringLiteral(" 2"));
     EXPECT_EQ(card(ctx()).Text2->text(), QString());

@@ -1,0 +1,33 @@
+// The four operations the program drills and tests, with the sign it shows
+// for each and the number that stands for each: the kind of a drill and the
+// type code a test file starts with.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+enum class Operation { Addition = 1, Subtraction, Multiplication, Division };
+
+// The number of an operation, 1 to 4, as test files write it.
+constexpr int numberOf(Operation operation) {
+    return static_cast<int>(operation);
+}
+// The operation with that number; nothing for any other number.
+std::optional<Operation> operationOfNumber(int number);
+
+// The sign on a card and in the test editor's list: "+", "-", "x" and the
+// division sign.
+QString signOf(Operation operation);
+// The operation shown with that sign; nothing for any other text.
+std::optional<Operation> operationOfSign(const QString& sign);
+
+// The operation's name as its buttons show it: "Addition" and so on.
+QString nameOf(Operation operation);
+
+// The test type buttons and other lists of the four count from 0.
+constexpr int indexOf(Operation operation) {
+    return numberOf(operation) - 1;
+}
+inline std::optional<Operation> operationOfIndex(int index) {
+    return operationOfNumber(index + 1);
+}
