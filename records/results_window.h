@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/window_set.h"
+#include "platform/data_file.h"
 
 #include <QWidget>
 #include <functional>
@@ -60,6 +61,9 @@ public:
 
     QStringList honorRoll() const;
 
+    // How long Continue waits for the folder's lock before it asks.
+    int lockWaitMs = datafile::kLockWaitMs;
+
 private:
     void continueOn();
     void print();
@@ -68,4 +72,5 @@ private:
 
     AppContext& ctx_;
     RedoHooks hooks_;
+    QStringList loadedRoll_;  // the honor roll as read at load
 };
