@@ -6,8 +6,32 @@
 #include "platform/qt_prompts.h"
 #include "shell/program.h"
 
+#include "platform/data_file.h"
+
 #include <QApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QIcon>
+
+namespace {
+
+// The folder the program works in: "--folder DIR", else NUMEROLA_FOLDER,
+// else the current one. One that is missing or cannot be written is named
+// before anything else happens. What a killed save left there is cleared.
+bool enterDataFolder(Prompts& prompts) {
+    const QString chosen = datafile::chosenFolder(QCoreApplication::arguments(),
+                                                  qEnvironmentVariable("NUMEROLA_FOLDER"));
+    const QString folder = chosen.isEmpty() ? QDir::currentPath() : chosen;
+    if (const std::optional<QString> problem = datafile::folderProblem(folder)) {
+        prompts.messageBox(*problem, msgbox::kOkExclamation);
+        return false;
+    }
+    QDir::setCurrent(folder);
+    datafile::removeStaleTemporaries(QStringLiteral("."), QDateTime::currentDateTime());
+    return true;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -16,6 +40,8 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     QtPrompts prompts;
+    if (!enterDataFolder(prompts))
+        return 1;
     PulseSoundPlayer sound;
     SystemClock clock;
     SystemRandom random(clock);

@@ -21,5 +21,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     kept.removeAll(QString());
     const std::optional<QStringList> again = honorroll::load();
     fuzz::check(again.has_value() && *again == kept, "a saved honor roll reads back otherwise");
+
+    // Lines beyond a length are cut there, and said to be.
+    const qsizetype longest = 1 + static_cast<qsizetype>(size % 64);
+    bool cut = false;
+    const QStringList short_ = honorroll::entriesFromBytes(bytes, longest, &cut);
+    bool anyLong = false;
+    for (const QString& entry : *loaded)
+        anyLong = anyLong || entry.size() > longest;
+    fuzz::check(cut == anyLong, "a cut line was not told, or one was told that was not cut");
+    fuzz::check(short_.size() == loaded->size(), "cutting lines changed their count");
+    for (qsizetype i = 0; i < short_.size(); ++i)
+        fuzz::check(short_[i] == (*loaded)[i].left(longest), "a line was cut elsewhere");
     return 0;
 }

@@ -100,6 +100,20 @@ void numberTexts() {
              QStringLiteral("text%1").arg(i++, 2, 10, QLatin1Char('0')), QByteArray(text));
 }
 
+// The kind and size checks: a kind byte (plain file, link, pipe, folder), a
+// limit byte (times 16) and the bytes of a file the program writes.
+void dataFiles() {
+    const QByteArray roll = fuzz::readFile(corpus + QStringLiteral("/honor_roll/HROLL.DAT"));
+    const char kinds[] = {'\x00', '\x01', '\x02', '\x03'};
+    int i = 0;
+    for (const char kind : kinds) {
+        for (const char limit : {'\x00', '\x01', '\xFF'})
+            keep(QStringLiteral("data_file"),
+                 QStringLiteral("kind%1").arg(i++, 2, 10, QLatin1Char('0')),
+                 QByteArray(1, kind) + QByteArray(1, limit) + roll);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -113,6 +127,7 @@ int main(int argc, char* argv[]) {
     testFiles(program.ctx());
     resultsFiles();
     honorRolls();
+    dataFiles();
     soundLists(program.ctx());
     numberTexts();
     return 0;

@@ -1,5 +1,6 @@
 #include "records/honor_roll.h"
 
+#include "platform/data_file.h"
 #include "platform/whole_file.h"
 #include "records/result_record.h"
 
@@ -8,17 +9,41 @@
 
 namespace honorroll {
 
-std::optional<QStringList> load(const QString& fileName) {
+Loaded read(const QString& fileName) {
     // Only the exact name counts, as a search of the directory would find it.
-    if (!QDir::current().entryList(QDir::Files | QDir::Hidden).contains(fileName))
-        return std::nullopt;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return entriesFromBytes(file.readAll());
+    const QStringList names = QDir::current().entryList(QDir::Files | QDir::Dirs | QDir::System |
+                                                        QDir::Hidden | QDir::NoDotAndDotDot);
+    if (!names.contains(fileName))
+        return {};
+    const datafile::ReadResult file = datafile::readWhole(fileName, kLargestFile);
+    if (file.status == datafile::Status::Missing)
+        return {};
+    if (file.status != datafile::Status::Read)
+        return {Loaded::Status::Refused,
+                {},
+                QStringLiteral("The honor roll %1, so it is not shown and is left as it is; "
+                               "no names can be added to it until that is put right.")
+                    .arg(datafile::describe(fileName, file))};
+    Loaded loaded{Loaded::Status::Read, {}, {}};
+    bool cut = false;
+    loaded.entries = entriesFromBytes(file.bytes, kLongestEntry, &cut);
+    if (cut)
+        loaded.message = QStringLiteral(
+                             "The honor roll %1 holds lines longer than %2 characters; they are "
+                             "shown cut short and will be saved that way.")
+                             .arg(fileName)
+                             .arg(kLongestEntry);
+    return loaded;
 }
 
-QStringList entriesFromBytes(QByteArray bytes) {
+std::optional<QStringList> load(const QString& fileName) {
+    Loaded loaded = read(fileName);
+    if (loaded.status != Loaded::Status::Read)
+        return std::nullopt;
+    return std::move(loaded.entries);
+}
+
+QStringList entriesFromBytes(QByteArray bytes, qsizetype longest, bool* cut) {
     QStringList entries;
     if (bytes.isEmpty())
         return entries;
@@ -27,9 +52,21 @@ QStringList entriesFromBytes(QByteArray bytes) {
     for (QByteArray line : bytes.split('\n')) {
         if (line.endsWith('\r'))
             line.chop(1);
+        if (line.size() > longest) {
+            line.truncate(longest);
+            if (cut)
+                *cut = true;
+        }
         entries.append(results::fromEightBit(line));
     }
     return entries;
+}
+
+QStringList merged(const QStringList& loaded, const QStringList& shown,
+                   const QStringList& current) {
+    if (shown.size() < loaded.size() || shown.mid(0, loaded.size()) != loaded)
+        return shown;
+    return current + shown.mid(loaded.size());
 }
 
 QByteArray fileBytes(const QStringList& entries) {
@@ -44,6 +81,14 @@ QByteArray fileBytes(const QStringList& entries) {
 }
 
 bool save(const QStringList& entries, QString* error, const QString& fileName) {
+    if (const std::optional<QString> problem = datafile::replaceProblem(fileName)) {
+        if (error)
+            *error = QStringLiteral(
+                         "The honor roll could not be saved: %1 %2, so it is left as "
+                         "it is.")
+                         .arg(fileName, *problem);
+        return false;
+    }
     QString why;
     if (saveWholeFile(fileName, fileBytes(entries), &why))
         return true;

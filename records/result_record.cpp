@@ -1,6 +1,7 @@
 #include "records/result_record.h"
 
 #include "platform/basic_text.h"
+#include "platform/data_file.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -53,26 +54,13 @@ qint64 appendOffset(qint64 length) {
 }
 
 bool appendRecord(const QString& fileName, const ::ResultRecord& record, QString* error) {
-    // Unbuffered, so a failed write is known at once and what it left behind
-    // can be cut off.
-    QFile file(fileName);
-    const QByteArray bytes = recordBytes(record);
-    bool ok = file.open(QIODevice::ReadWrite | QIODevice::Unbuffered);
-    QString reason = file.errorString();
-    if (ok) {
-        const qint64 oldLength = file.size();
-        ok = file.seek(appendOffset(oldLength)) && file.write(bytes) == bytes.size();
-        if (!ok) {
-            // A write cut short by a full disk reports no error of its own.
-            reason = file.error() == QFileDevice::NoError ? QStringLiteral("the disk is full")
-                                                          : file.errorString();
-            // Part of the record may have gone in: cut it off, so the file
-            // keeps its whole records and the next result lands where this
-            // one should have.
-            if (file.size() > oldLength)
-                file.resize(oldLength);
-        }
-    }
+    // Opened for appending, so a record from another copy of the program
+    // that went in first is never written over; a partial record of a
+    // damaged tail is written over, and a failed write is cut off again, so
+    // the file keeps its whole records and the next result lands where this
+    // one should have.
+    QString reason;
+    const bool ok = datafile::appendAt(fileName, &appendOffset, recordBytes(record), &reason);
     if (!ok && error)
         *error = QStringLiteral("The result could not be stored in the file %1: %2")
                      .arg(fileName, reason);

@@ -1,6 +1,7 @@
 #include "records/results_file.h"
 
 #include "platform/basic_text.h"
+#include "platform/data_file.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -23,20 +24,20 @@ ResultRecord recordFromBytes(const QByteArray& bytes) {
     return record;
 }
 
-std::optional<std::vector<ResultRecord>> readResultsFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const qint64 count = recordCount(file.size());
-    // One read of the whole records: a file that cannot be read to its end
+std::optional<std::vector<ResultRecord>> readResultsFile(const QString& path, QString* problem) {
+    // One read of the whole file: a file that cannot be read to its end
     // gives nothing rather than a partial list with a wrong average.
-    const QByteArray bytes = file.read(count * kRecordBytes);
-    if (bytes.size() != count * kRecordBytes)
+    const datafile::ReadResult file = datafile::readWhole(path, kLargestResultsFile);
+    if (file.status != datafile::Status::Read) {
+        if (problem && file.status != datafile::Status::Missing)
+            *problem = datafile::describe(QFileInfo(path).fileName(), file);
         return std::nullopt;
+    }
+    const qint64 count = recordCount(file.bytes.size());
     std::vector<ResultRecord> records;
     records.reserve(static_cast<size_t>(count));
     for (qint64 i = 0; i < count; ++i)
-        records.push_back(recordFromBytes(bytes.mid(i * kRecordBytes, kRecordBytes)));
+        records.push_back(recordFromBytes(file.bytes.mid(i * kRecordBytes, kRecordBytes)));
     return records;
 }
 

@@ -19,9 +19,16 @@ qint64 recordCount(qint64 length);
 // Splits one record's 41 bytes into its three fields.
 ResultRecord recordFromBytes(const QByteArray& bytes);
 
-// The records of a results file. Nothing when the file cannot be opened or
-// read (it does not exist, or there is no right to read it).
-std::optional<std::vector<ResultRecord>> readResultsFile(const QString& path);
+// The largest results file read: a million records, far more than a child
+// takes tests.
+constexpr qint64 kLargestResultsFile = 1000000LL * 41;
+
+// The records of a results file. Nothing when the file does not exist or is
+// refused: a link, a folder, a pipe or a device in its place, a file larger
+// than kLargestResultsFile or one that cannot be read; for a refused file
+// `problem` (when given) says why, naming it.
+std::optional<std::vector<ResultRecord>> readResultsFile(const QString& path,
+                                                         QString* problem = nullptr);
 
 // The text of 8-bit record bytes: Windows-1252, so files written on Windows
 // read right; a byte that stands for no character there becomes U+FFFD.

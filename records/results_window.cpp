@@ -9,6 +9,7 @@
 #include "records/honor_roll.h"
 #include "records/pass_score.h"
 #include "records/result_record.h"
+#include "records/result_store.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -102,11 +103,14 @@ NUMREG7::NUMREG7(AppContext& ctx, RedoHooks hooks) : ctx_(ctx), hooks_(std::move
 
     // Load: the window's place, then the honor roll.
     twips::placeWindow(*this, kWidth, kHeight, 2, 9, twips::Top::FromScreenOnly);
-    if (const auto entries = honorroll::load())
-        List1->addItems(*entries);
-    else
+    const honorroll::Loaded roll = honorroll::read();
+    loadedRoll_ = roll.entries;
+    List1->addItems(roll.entries);
+    if (roll.status == honorroll::Loaded::Status::Missing)
         ctx_.prompts.messageBox(
             QStringLiteral("The honor roll file wasn't found.  A new one will be created."));
+    else if (!roll.message.isEmpty())
+        ctx_.prompts.messageBox(roll.message, msgbox::kOkExclamation);
 }
 
 void NUMREG7::setStudentName(const QString& name) {
@@ -153,14 +157,28 @@ QStringList NUMREG7::honorRoll() const {
 
 void NUMREG7::continueOn() {
     ProgramState& s = ctx_.state;
-    QString error;
-    if (!honorroll::save(honorRoll(), &error))
-        ctx_.prompts.messageBox(error, msgbox::kOkExclamation);
-
     s.ResultRecord =
         results::buildRecord(s.PercentCorrect, ctx_.clock.now().date(), s.TestFileName);
-    if (!results::appendRecord(results::fileNameFor(studentName()), s.ResultRecord, &error))
-        ctx_.prompts.messageBox(error, msgbox::kOkExclamation);
+    // Another copy of the program sharing the folder may be storing at the
+    // same moment: the result and the honor roll are stored under the
+    // folder's lock, waited for a bounded time, again as often as asked.
+    for (;;) {
+        const records::StoreResult stored = records::storeResult(
+            studentName(), s.ResultRecord, loadedRoll_, honorRoll(), lockWaitMs);
+        if (!stored.locked) {
+            const int again = ctx_.prompts.messageBox(
+                stored.messages.join(QLatin1Char(' ')) +
+                    QStringLiteral("  Click OK to try again, or Cancel to go on without storing "
+                                   "this result."),
+                msgbox::kOkCancelExclamation);
+            if (again == msgbox::kOk)
+                continue;
+            break;
+        }
+        for (const QString& message : stored.messages)
+            ctx_.prompts.messageBox(message, msgbox::kOkExclamation);
+        break;
+    }
 
     Image1->hide();
     Label13->hide();

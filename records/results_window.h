@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/window_set.h"
+#include "platform/data_file.h"
 
 #include <QWidget>
 #include <functional>
@@ -45,9 +46,11 @@ public:
     void addToHonorRoll(const QString& line);
     QStringList honorRoll() const;
 
+    // How long Continue waits for the folder's lock before it asks.
+    int lockWaitMs = datafile::kLockWaitMs;
+
     // The controls, under their own names, for the tests and the screenshot
     // tool; the rest of the program goes through the functions above.
-
     Panel3D* Label18 = nullptr;  // student's name
     Panel3D* Label1 = nullptr;   // percent correct
     Panel3D* Label2 = nullptr;   // percent incorrect
@@ -83,4 +86,5 @@ private:
 
     AppContext& ctx_;
     RedoHooks hooks_;
+    QStringList loadedRoll_;  // the honor roll as read at load
 };

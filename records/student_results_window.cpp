@@ -1,10 +1,12 @@
 #include "records/student_results_window.h"
 
 #include "core/app_context.h"
+#include "platform/data_file.h"
 #include "platform/panel3d.h"
 #include "platform/twips.h"
 #include "platform/window_style.h"
 #include "records/results_file.h"
+#include "records/student_file.h"
 #include "sound/sound_lists.h"
 
 #include <QDir>
@@ -94,15 +96,35 @@ void ShowStudentResults(AppContext& ctx) {
         return;
     }
 
-    state.TestFilePath = *chosen;
-    window.Panel3d2->setCaption(kHeading + results::studentName(*chosen));
+    // A typed name that matches a student's file in all but letter case and
+    // trailing blanks and dots opens that file: one child, one file.
+    QString path = *chosen;
+    if (datafile::kindOf(path) == datafile::Kind::Missing) {
+        const QFileInfo typed(path);
+        const QString matched =
+            studentfile::resultsFileFor(results::studentName(path), typed.absoluteDir());
+        if (typed.fileName().endsWith(QLatin1String(".RLT"), Qt::CaseInsensitive) &&
+            datafile::kindOf(typed.absoluteDir().filePath(matched)) != datafile::Kind::Missing)
+            path = typed.absoluteDir().filePath(matched);
+    }
+    state.TestFilePath = path;
+    window.Panel3d2->setCaption(kHeading + results::studentName(path));
 
-    // A file that cannot be read counts as one without records: no list is
-    // better than a list whose average is wrong.
+    // A file that cannot be read shows no list (no list is better than one
+    // whose average is wrong) and is named with what is wrong.
+    QString problem;
     const std::vector<ResultRecord> records =
-        results::readResultsFile(*chosen).value_or(std::vector<ResultRecord>{});
+        results::readResultsFile(path, &problem).value_or(std::vector<ResultRecord>{});
     state.RecordCount =
         static_cast<Integer>(std::min<size_t>(records.size(), std::numeric_limits<Integer>::max()));
+    if (!problem.isEmpty()) {
+        ctx.prompts.messageBox(
+            QStringLiteral("The results file %1, so its results cannot be shown.").arg(problem),
+            msgbox::kOkExclamation, QStringLiteral("Studen Results"));
+        ctx.windows.show(WindowId::TESTMENU);
+        ctx.windows.unload(WindowId::Form2);
+        return;
+    }
     if (records.empty()) {
         ctx.prompts.messageBox(QStringLiteral("There are no results for this student."),
                                msgbox::kOkOnly, QStringLiteral("Studen Results"));

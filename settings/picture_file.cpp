@@ -1,24 +1,48 @@
 #include "settings/picture_file.h"
 
+#include "platform/data_file.h"
+
+#include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 
 std::optional<QPixmap> readPicture(const QString& path, QString* whyNot) {
-    QImageReader reader(path);
+    // A picture is read whole first, and only from a plain file (a link to
+    // one is followed): a named pipe would block for ever, a device could be
+    // read without end.
+    QString real = path;
+    if (datafile::kindOf(path) == datafile::Kind::Link) {
+        real = QFileInfo(path).canonicalFilePath();
+        if (real.isEmpty())
+            real = path;
+    }
+    const datafile::ReadResult file = datafile::readWhole(real, kLargestPicture);
+    QBuffer buffer;
+    buffer.setData(file.bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     // The file's contents decide the format, so a bitmap with an odd
     // extension still loads.
     reader.setDecideFormatFromContent(true);
-    QImage image = reader.read();
-    if (!image.isNull()) {
-        QPixmap picture = QPixmap::fromImage(std::move(image));
-        if (!picture.isNull())
-            return picture;
+    if (file.status == datafile::Status::Read) {
+        QImage image = reader.read();
+        if (!image.isNull()) {
+            QPixmap picture = QPixmap::fromImage(std::move(image));
+            if (!picture.isNull())
+                return picture;
+        }
     }
     if (whyNot) {
         QString reason;
-        switch (reader.error()) {
+        switch (file.status == datafile::Status::Read ? reader.error()
+                                                      : QImageReader::FileNotFoundError) {
             case QImageReader::FileNotFoundError:
+                if (file.status != datafile::Status::Missing) {
+                    reason = QStringLiteral("The file %1.").arg(file.reason);
+                    break;
+                }
                 reason = QStringLiteral("The file could not be found or opened.");
                 break;
             case QImageReader::UnsupportedFormatError:

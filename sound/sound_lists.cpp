@@ -1,6 +1,7 @@
 #include "sound/sound_lists.h"
 
 #include "core/app_context.h"
+#include "platform/data_file.h"
 #include "platform/whole_file.h"
 
 #include <QFile>
@@ -44,36 +45,39 @@ struct ReadResult {
     enum class Status { Read, Missing, Unreadable };
     Status status = Status::Missing;
     QList<QByteArray> lines;  // without their line ends
+    QString reason;           // why an unreadable file was not read
 };
 
 // A file counts as present when the current directory holds one of exactly
-// that name (letter case included).
+// that name (letter case included). Only a plain file of at most
+// kLargestSoundList bytes is read.
 ReadResult readLines(const QString& name) {
-    QFile file(name);
-    if (!file.exists())
+    const datafile::ReadResult file = datafile::readWhole(name, kLargestSoundList);
+    if (file.status == datafile::Status::Missing)
         return {};
-    if (!file.open(QIODevice::ReadOnly))
-        return {ReadResult::Status::Unreadable, {}};
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {ReadResult::Status::Unreadable, {}};
-    return {ReadResult::Status::Read, soundFileLines(bytes)};
+    if (file.status != datafile::Status::Read)
+        return {ReadResult::Status::Unreadable, {}, datafile::describe(name, file)};
+    return {ReadResult::Status::Read, soundFileLines(file.bytes), {}};
 }
 
 // A missing file is expected on a first start; one that is there but cannot
-// be read is told apart, so the user does not look for a file that exists.
-void tellNotRead(AppContext& ctx, const QString& name, ReadResult::Status status) {
-    if (status == ReadResult::Status::Missing)
+// be read is told apart, so the user does not look for a file that exists,
+// and it is kept as it is.
+void tellNotRead(AppContext& ctx, const QString& name, const ReadResult& file) {
+    if (file.status == ReadResult::Status::Missing)
         ctx.prompts.messageBox(name +
                                QStringLiteral(" wasn't found. It will be created when you exit."));
     else
         ctx.prompts.messageBox(
-            name + QStringLiteral(" could not be read, so its default sounds are used. It will be "
-                                  "written anew when you exit."),
+            file.reason + QStringLiteral(", so its default sounds are used. It is left as it is."),
             msgbox::kOkExclamation);
 }
 
 bool writeLines(const QString& name, std::span<const SoundName> lines) {
+    // A link, a folder or a device in the file's place, or a file that
+    // cannot be read, is never replaced.
+    if (datafile::replaceProblem(name))
+        return false;
     QByteArray bytes;
     for (const SoundName& line : lines)
         bytes += line + "\r\n";
@@ -150,7 +154,7 @@ void LoadSoundLists(AppContext& ctx) {
                                   "MESSAGE.WAV"};
         for (size_t i = 0; i < current.size(); ++i)
             *current[i] = defaults[i];
-        tellNotRead(ctx, QString::fromLatin1(kCurrentSoundsFile), currentFile.status);
+        tellNotRead(ctx, QString::fromLatin1(kCurrentSoundsFile), currentFile);
     }
 
     for (const ListFile& list : kListFiles) {
@@ -161,7 +165,7 @@ void LoadSoundLists(AppContext& ctx) {
             entries[i] = i < static_cast<size_t>(file.lines.size()) ? file.lines[i] : SoundName();
         if (file.status != ReadResult::Status::Read) {
             entries[0] = list.firstDefault;
-            tellNotRead(ctx, QString::fromLatin1(list.name), file.status);
+            tellNotRead(ctx, QString::fromLatin1(list.name), file);
         }
     }
 }
@@ -180,6 +184,14 @@ void SaveSoundLists(AppContext& ctx) {
             failed << QString::fromLatin1(list.name);
     }
     for (const QString& name : failed) {
+        if (const std::optional<QString> problem = datafile::replaceProblem(name)) {
+            ctx.prompts.messageBox(
+                QStringLiteral("The sound list %1 %2, so it is not replaced and changes to it "
+                               "are lost.")
+                    .arg(name, *problem),
+                msgbox::kOkExclamation);
+            continue;
+        }
         ctx.prompts.messageBox(
             QStringLiteral("The sound list %1 could not be saved, so changes to it are lost. "
                            "Check that the folder can be written to.")

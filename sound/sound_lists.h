@@ -46,5 +46,8 @@ SoundName& currentSound(ProgramState& state, SoundKind kind);
 // CR LF); text after the last line end is a last line of its own.
 QList<QByteArray> soundFileLines(const QByteArray& bytes);
 
+// The largest sound list file read: ten names take a few hundred bytes.
+constexpr qint64 kLargestSoundList = 1024 * 1024;
+
 // A slot holding "" or "EMPTY" is free.
 bool isFreeSlot(const SoundName& slot);

@@ -1,5 +1,6 @@
 #include "core/app_context.h"
 #include "core/operation.h"
+#include "platform/data_file.h"
 #include "practice/flash_card_window.h"
 #include "sound/sound_lists.h"
 #include "testing/test_file.h"
@@ -12,14 +13,8 @@
 namespace {
 
 constexpr qint64 kMostRecords = std::numeric_limits<Integer>::max();
-
-// The file's whole records; none for a file that is missing or unreadable.
-std::vector<ProblemRecord> readRecords(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return testfile::decode(file.read(kMostRecords * testfile::kRecordBytes));
-}
+// A test of the most records a test can have, with a partial record after.
+constexpr qint64 kLargestTestFile = kMostRecords * testfile::kRecordBytes + 3;
 
 }  // namespace
 
@@ -35,14 +30,23 @@ void OpenTestFile(AppContext& ctx) {
         return;
 
     const QString path = *chosen;
-    if (QFileInfo(path).size() / testfile::kRecordBytes > kMostRecords) {
+    // Only a plain file is read: a pipe would block for ever, a device could
+    // be read without end. A file that is missing opens nothing, quietly.
+    const datafile::ReadResult file = datafile::readWhole(path, kLargestTestFile);
+    if (file.status == datafile::Status::TooLarge) {
         ctx.prompts.messageBox(
             QStringLiteral("The test file %1 holds more problems than a test can have.")
                 .arg(s.TestFileName),
             msgbox::kOkExclamation);
         return;
     }
-    const std::vector<ProblemRecord> records = readRecords(path);
+    if (file.status != datafile::Status::Read && file.status != datafile::Status::Missing) {
+        ctx.prompts.messageBox(QStringLiteral("The test file %1, so it cannot be run.")
+                                   .arg(datafile::describe(s.TestFileName, file)),
+                               msgbox::kOkExclamation);
+        return;
+    }
+    const std::vector<ProblemRecord> records = testfile::decode(file.bytes);
     s.RecordCount = static_cast<Integer>(records.size());
     if (records.empty())
         return;

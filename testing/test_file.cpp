@@ -2,6 +2,7 @@
 
 #include "core/app_context.h"
 #include "core/operation.h"
+#include "platform/basic_text.h"
 #include "platform/whole_file.h"
 
 #include <QFileInfo>
@@ -41,6 +42,44 @@ bool isErrorFilePath(const QString& path) {
     return path.endsWith(QLatin1String("ERR"), Qt::CaseSensitive);
 }
 
+bool answerCanBeTyped(int typeCode, const ProblemRecord& problem) {
+    const int top = problem.TopNumber;
+    const int bottom = problem.BottomNumber;
+    double expected = 0;
+    switch (typeCode) {
+        case 1:
+            expected = top + bottom;
+            break;
+        case 2:
+            expected = top - bottom;
+            break;
+        case 3:
+            expected = double(top) * double(bottom);
+            break;
+        case 4:
+            if (bottom == 0)
+                return false;
+            // Judged in single precision, as the runner judges it.
+            expected = static_cast<Single>(top) / static_cast<Single>(bottom);
+            break;
+        default:
+            return false;
+    }
+    for (int decimals = 0; decimals < kAnswerCharacters; ++decimals) {
+        QString text = QString::number(expected, 'f', decimals);
+        if (decimals > 0) {
+            // ".5" and "-.5": the leading 0 needs no room of its own.
+            if (text.startsWith(QLatin1String("0.")))
+                text.remove(0, 1);
+            else if (text.startsWith(QLatin1String("-0.")))
+                text.remove(1, 1);
+        }
+        if (text.size() <= kAnswerCharacters && basic::numberValue(text) == expected)
+            return true;
+    }
+    return false;
+}
+
 std::optional<QString> problemWith(const std::vector<ProblemRecord>& records,
                                    const QString& fileName) {
     if (records.empty())
@@ -62,6 +101,17 @@ std::optional<QString> problemWith(const std::vector<ProblemRecord>& records,
                     .arg(fileName)
                     .arg(i);
         }
+    }
+    for (size_t i = 1; i < records.size(); ++i) {
+        if (!answerCanBeTyped(code, records[i]))
+            return QStringLiteral(
+                       "The test file %1 cannot be run: the answer to problem %2 (%3 %4 %5) "
+                       "cannot be typed in the answer box.")
+                .arg(fileName)
+                .arg(i)
+                .arg(records[i].TopNumber)
+                .arg(*operatorForType(code))
+                .arg(records[i].BottomNumber);
     }
     return std::nullopt;
 }

@@ -24,8 +24,17 @@ std::vector<ProblemRecord> decode(const QByteArray& bytes);
 // Only a path ending in "ERR", in capitals, is an error file.
 bool isErrorFilePath(const QString& path);
 
+// The characters the card's answer box takes in a test.
+constexpr int kAnswerCharacters = 4;
+
+// Whether the answer of a problem can be typed in kAnswerCharacters so that
+// it is judged right: 300 x 300 needs five characters, and 1 / 3 has no
+// exact decimal.
+bool answerCanBeTyped(int typeCode, const ProblemRecord& problem);
+
 // Why a file made elsewhere cannot be run, or nothing when it can: a file of
-// the header alone, an unknown operation, or a division by 0.
+// the header alone, an unknown operation, a division by 0, or a problem
+// whose answer cannot be typed.
 std::optional<QString> problemWith(const std::vector<ProblemRecord>& records,
                                    const QString& fileName);
 

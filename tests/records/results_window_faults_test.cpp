@@ -11,7 +11,10 @@ using namespace runsupport;
 
 namespace {
 
-const QByteArray kStoredRoll = "Ben 95%\r\nCarla 92%\r\nDmitri 91%\r\nEve 100%\r\n";
+// Each file is longer than the lock file beside them, so a disk that has
+// room for neither file to grow still has room for the lock.
+const QByteArray kStoredRoll =
+    QByteArray("Ben 95%\r\nCarla 92%\r\nDmitri 91%\r\nEve 100%\r\n").repeated(5);
 
 class ResultsWindowFaults : public ProgramTest {
 protected:
@@ -21,7 +24,8 @@ protected:
         program.writeFile("HROLL.DAT", kStoredRoll);
         program.writeFile("TWO.TST", testFileBytes(1, {{2, 3}, {4, 4}}));
         storedResults = results::recordBytes(
-            results::buildRecord(70, QDate(2024, 3, 5), QStringLiteral("OLD.TST")));
+                            results::buildRecord(70, QDate(2024, 3, 5), QStringLiteral("OLD.TST")))
+                            .repeated(5);
         program.writeFile("Anna.RLT", storedResults);
         ctx().windows.show(WindowId::TESTMENU);
         program.prompts.expectOpenFile(program.path("TWO.TST"))
@@ -39,13 +43,12 @@ protected:
         return *window;
     }
 
-    void expectToldOfBothFilesAndBackAtTheMenu() {
+    // One message naming `file`, with `buttons`, then the testing menu.
+    void expectToldOfAndBackAtTheMenu(const QString& file, int buttons) {
         const auto& shown = program.prompts.shown();
-        ASSERT_EQ(shown.size(), 2u);
-        EXPECT_TRUE(shown[0].text.contains("HROLL.DAT")) << shown[0].text.toStdString();
-        EXPECT_TRUE(shown[1].text.contains("Anna.RLT")) << shown[1].text.toStdString();
-        for (const PromptRecord& p : shown)
-            EXPECT_EQ(p.buttons, msgbox::kOkExclamation);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_TRUE(shown[0].text.contains(file)) << shown[0].text.toStdString();
+        EXPECT_EQ(shown[0].buttons, buttons);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(ctx().windows.find(WindowId::NUMREG7), nullptr);
         EXPECT_TRUE(ctx().windows.find(WindowId::TESTMENU)->isVisible());
@@ -55,32 +58,36 @@ protected:
     QByteArray storedResults;
 };
 
+// The result is stored first; when it cannot be, the honor roll gets no
+// entry for it, so the two files never disagree.
 TEST_F(ResultsWindowFaults, ADiskThatFillsUpKeepsTheStoredHonorRollAndResults) {
     NUMREG7& window = runToResults();
     // Room for neither the longer honor roll nor a second record, but for
     // part of the record.
     const rlim_t room = std::max(kStoredRoll.size(), storedResults.size()) + 1;
     ASSERT_GT(kStoredRoll.size() + 11, room);
-    program.prompts.expectMessage().expectMessage();
+    program.prompts.expectMessage();
     {
         FileSizeLimit diskFull(room);
         clickOn(window.Command1);
     }
 
-    expectToldOfBothFilesAndBackAtTheMenu();
+    expectToldOfAndBackAtTheMenu("Anna.RLT", msgbox::kOkExclamation);
     EXPECT_EQ(program.readFile("HROLL.DAT"), kStoredRoll);
     EXPECT_EQ(program.readFile("Anna.RLT"), storedResults);
     EXPECT_EQ(namesIn(program.dir()), QStringList({"Anna.RLT", "HROLL.DAT", "TWO.TST"}));
 }
 
-TEST_F(ResultsWindowFaults, AFolderThatIsGoneIsToldForBothFiles) {
+// Not even the lock beside the data can be made: it is named, and Cancel
+// goes on without storing.
+TEST_F(ResultsWindowFaults, AFolderThatIsGoneIsNamedAndCanBeLeft) {
     NUMREG7& window = runToResults();
     ASSERT_TRUE(removeCurrentDirectory());
-    program.prompts.expectMessage().expectMessage();
+    program.prompts.expectMessage(msgbox::kCancel);
 
     clickOn(window.Command1);
 
-    expectToldOfBothFilesAndBackAtTheMenu();
+    expectToldOfAndBackAtTheMenu("NUMEROLA.LCK", msgbox::kOkCancelExclamation);
 }
 
 }  // namespace

@@ -106,8 +106,8 @@ TEST_F(ResultsWindowTest, FailuresToStoreAreToldByFileName) {
     ASSERT_EQ(program.prompts.shown().size(), 1u);
     EXPECT_TRUE(program.prompts.shown()[0].text.contains(QStringLiteral("Mary.RLT")));
     EXPECT_EQ(program.prompts.shown()[0].buttons, msgbox::kOkExclamation);
-    // The honor roll was still saved.
-    EXPECT_EQ(program.readFile(QStringLiteral("HROLL.DAT")), QByteArray("Bo 99%\r\n"));
+    // The honor roll names no result that is not kept.
+    EXPECT_EQ(program.readFile(QStringLiteral("HROLL.DAT")), QByteArray());
 }
 
 TEST_F(ResultsWindowTest, MissingHonorRollIsToldAndThenCreated) {

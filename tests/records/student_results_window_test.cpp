@@ -136,8 +136,7 @@ TEST_F(StudentResults, APartialRecordAtTheEndIsIgnored) {
 
 TEST_F(StudentResults, NoRecordMeansTheMessageThenTheMenu) {
     program.writeFile(QStringLiteral("SHORT.RLT"), QByteArray(40, 'x'));
-    QDir(program.dir()).mkdir(QStringLiteral("FOLDER.RLT"));
-    for (const char* name : {"SHORT.RLT", "MISSING.RLT", "FOLDER.RLT"}) {
+    for (const char* name : {"SHORT.RLT", "MISSING.RLT"}) {
         program.prompts.expectOpenFile(program.path(QLatin1String(name))).expectMessage();
         clickStudentResults();
         SCOPED_TRACE(name);

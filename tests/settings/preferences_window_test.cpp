@@ -4,6 +4,7 @@
 #include "practice/flash_card_window.h"
 #include "tests/support/test_program.h"
 
+#include <sys/stat.h>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QImage>
@@ -360,7 +361,12 @@ TEST_F(PreferencesTest, APictureThatCannotBeReadKeepsTheFormerPictureAndSaysWhy)
     } cases[] = {
         {program.path(QStringLiteral("BROKEN.BMP")), "damaged, or the picture is too large"},
         {program.path(QStringLiteral("GONE.BMP")), "could not be found or opened"},
+        // Never opened for reading: it would block, or never end.
+        {program.path(QStringLiteral("PIPE.BMP")), "The file is a named pipe."},
+        {program.path(QStringLiteral("ZERO.BMP")), "The file is a device."},
     };
+    ASSERT_EQ(mkfifo(QFile::encodeName(program.path("PIPE.BMP")).constData(), 0644), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", program.path("ZERO.BMP")));
     open();
     Form1& form = card();
     const QImage before = form.Image1->grab().toImage();

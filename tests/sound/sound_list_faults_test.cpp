@@ -1,9 +1,13 @@
 // The sound lists when the disk fails at exit: a full disk, a folder that is
 // gone. Each file that cannot be written is named in a message, the program
 // still ends, and every list stored before stays as it was, byte for byte.
+#include "platform/data_file.h"
 #include "shell/program.h"
 #include "tests/sound/sound_test_support.h"
 #include "tests/support/faults.h"
+
+#include <sys/stat.h>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -94,6 +98,48 @@ TEST_F(SoundListFaults, AListFileThatCannotBeReadIsToldApartFromAMissingOne) {
     ASSERT_EQ(program.prompts.shown().size(), 1u);
     EXPECT_TRUE(program.prompts.shown()[0].text.startsWith("SNDERR.DAT"));
     EXPECT_EQ(state().ErrorSoundList[0], "WHYME.WAV");
+}
+
+// A link out of the folder, a link to an endless device, a pipe: each is
+// named at load without blocking or reading without end, its defaults are
+// used, and at exit it is not written through.
+TEST_F(SoundListFaults, AListThatIsNotAPlainFileIsNamedAndNeverWrittenThrough) {
+    stored.writeTo(program);
+    QTemporaryDir outside;
+    const QString target = outside.filePath("elsewhere.txt");
+    {
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a sound list\r\n");
+    }
+    for (const char* name : {"SNDERR.DAT", "SNDCOR.DAT", "SNDINF.DAT"})
+        ASSERT_TRUE(QFile::remove(program.path(name)));
+    ASSERT_TRUE(QFile::link(target, program.path("SNDERR.DAT")));
+    ASSERT_TRUE(QFile::link("/dev/zero", program.path("SNDCOR.DAT")));
+    ASSERT_EQ(mkfifo(QFile::encodeName(program.path("SNDINF.DAT")).constData(), 0644), 0);
+    program.prompts.expectMessage().expectMessage().expectMessage();
+
+    LoadSoundLists(ctx());
+
+    const auto& shown = program.prompts.shown();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].text,
+              "SNDERR.DAT is a link, so its default sounds are used. It is left "
+              "as it is.");
+    EXPECT_TRUE(shown[1].text.startsWith("SNDCOR.DAT is a link"));
+    EXPECT_TRUE(shown[2].text.startsWith("SNDINF.DAT is a named pipe"));
+    EXPECT_EQ(state().ErrorSoundList[0], "WHYME.WAV");
+    EXPECT_EQ(state().CorrectSoundList[0], "MOVING.WAV");
+
+    program.prompts.clear();
+    program.prompts.expectMessage().expectMessage().expectMessage();
+    SaveSoundLists(ctx());
+    EXPECT_EQ(messagesNamingFiles(), QStringList({"SNDERR.DAT", "SNDCOR.DAT", "SNDINF.DAT"}));
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "not a sound list\r\n");
+    EXPECT_TRUE(QFileInfo(program.path("SNDERR.DAT")).isSymLink());
+    EXPECT_EQ(datafile::kindOf(program.path("SNDINF.DAT")), datafile::Kind::Pipe);
 }
 
 }  // namespace

@@ -216,8 +216,8 @@ TEST_F(SoundListsTest, AFilePresentButUnreadableIsToldApartFromAMissingOne) {
     LoadSoundLists(ctx());
     ASSERT_EQ(program.prompts.shown().size(), 1u);
     EXPECT_EQ(program.prompts.shown()[0].text,
-              QStringLiteral("SNDCOR.DAT could not be read, so its default sounds are used. It "
-                             "will be written anew when you exit."));
+              QStringLiteral("SNDCOR.DAT is a folder, so its default sounds are used. It is left "
+                             "as it is."));
     EXPECT_EQ(program.prompts.shown()[0].buttons, msgbox::kOkExclamation);
     EXPECT_EQ(state().CorrectSoundList[0], "MOVING.WAV");
 }

@@ -2,7 +2,9 @@
 // root, and root writes past every permission bit).
 #pragma once
 
+#include <sys/fsuid.h>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <QDir>
 #include <QString>
 #include <csignal>
@@ -29,6 +31,23 @@ public:
 private:
     rlimit old_{};
     void (*oldHandler_)(int) = SIG_DFL;
+};
+
+// Permission bits that hold for root too: while this lives, the files this
+// thread opens are checked as for the user "nobody" (a file of mode 000 then
+// cannot be read). Nothing changes for a user who is not root.
+class FileRightsAsNobody {
+public:
+    FileRightsAsNobody() : old_(geteuid() == 0 ? setfsuid(65534) : -1) {}
+    ~FileRightsAsNobody() {
+        if (old_ >= 0)
+            setfsuid(static_cast<uid_t>(old_));
+    }
+    FileRightsAsNobody(const FileRightsAsNobody&) = delete;
+    FileRightsAsNobody& operator=(const FileRightsAsNobody&) = delete;
+
+private:
+    int old_;
 };
 
 // A current directory that cannot be written: it is removed while it stays

@@ -1,5 +1,6 @@
 // The open step: the dialog, the reading of test and error files, and the
 // files it refuses.
+#include <sys/stat.h>
 #include "testing/test_runner.h"
 
 #include "tests/testing/run_support.h"
@@ -119,6 +120,25 @@ TEST_F(OpenTestFileTest, FilesThatCannotRunAreRefusedWithAMessage) {
                              "08000200"
                              "05000000"),
          "The test file ZERO.TST divides by 0 in problem 2, so it cannot be run."},
+        // Answers the answer box cannot hold: five characters, and a
+        // quotient with no exact decimal.
+        {"BIG.TST",
+         QByteArray::fromHex("03000300"
+                             "63006300"
+                             "2C012C01"),
+         "The test file BIG.TST cannot be run: the answer to problem 2 (300 x 300) cannot be "
+         "typed in the answer box."},
+        {"THIRD.TST",
+         QByteArray::fromHex("04000400"
+                             "01000200"
+                             "01000300"),
+         "The test file THIRD.TST cannot be run: the answer to problem 2 (1 \xC3\xB7 3) cannot be "
+         "typed in the answer box."},
+        {"NEG.TST",
+         QByteArray::fromHex("02000200"
+                             "01001027"),
+         "The test file NEG.TST cannot be run: the answer to problem 1 (1 - 10000) cannot be "
+         "typed in the answer box."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -131,6 +151,28 @@ TEST_F(OpenTestFileTest, FilesThatCannotRunAreRefusedWithAMessage) {
         ASSERT_EQ(program.prompts.shown().size(), 2u);
         EXPECT_EQ(program.prompts.shown()[1].text.toStdString(), c.message);
         EXPECT_EQ(program.prompts.shown()[1].buttons, msgbox::kOkExclamation);
+    }
+}
+
+// A pipe would block the open for ever and a device could be read without
+// end: only a plain file is opened, and anything else is named.
+TEST_F(OpenTestFileTest, WhatIsNotAPlainFileIsNamedAndNeverRead) {
+    ASSERT_EQ(mkfifo(QFile::encodeName(program.path("PIPE.TST")).constData(), 0644), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", program.path("ZERO.TST")));
+    ASSERT_TRUE(QDir(program.dir()).mkdir("DIR.TST"));
+    const std::pair<const char*, const char*> cases[] = {
+        {"PIPE.TST", "The test file PIPE.TST is a named pipe, so it cannot be run."},
+        {"ZERO.TST", "The test file ZERO.TST is a link, so it cannot be run."},
+        {"DIR.TST", "The test file DIR.TST is a folder, so it cannot be run."},
+    };
+    for (const auto& [name, message] : cases) {
+        SCOPED_TRACE(name);
+        program.prompts.clear();
+        program.prompts.expectOpenFile(program.path(QString::fromLatin1(name))).expectMessage();
+        OpenTestFile(ctx());
+        EXPECT_TRUE(state().TestFilePath.isEmpty());
+        ASSERT_EQ(program.prompts.shown().size(), 2u);
+        EXPECT_EQ(program.prompts.shown()[1].text.toStdString(), message);
     }
 }
 
