@@ -3,6 +3,7 @@
 #include "core/app_context.h"
 #include "platform/panel3d.h"
 #include "platform/twips.h"
+#include "platform/way_back.h"
 #include "platform/window_style.h"
 #include "testing/fit_caption.h"
 #include "testing/test_editor_rules.h"
@@ -42,10 +43,12 @@ Form9::Form9(AppContext& ctx) : ctx_(ctx) {
     editor::fitCaption(*SSPanel1);
     Command3d2 = panel(QStringLiteral("Command3d2"), QStringLiteral("EXIT"), Panel3D::Role::Button);
     twips::place(*Command3d2, 3405, 4080, 1005, 420);
-    connect(Command3d2, &Panel3D::clicked, this, [this] {
+    const auto exit = [this] {
         ctx_.windows.unload(WindowId::Form9);
         ctx_.windows.show(WindowId::TESTMENU);
-    });
+    };
+    connect(Command3d2, &Panel3D::clicked, this, exit);
+    wayback::install(*this, exit);
 
     twips::placeWindow(*this, kWidth, kHeight, 2, 3);
     ProgramState& state = ctx_.state;
