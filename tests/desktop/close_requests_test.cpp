@@ -31,6 +31,11 @@ struct Case {
     bool escapeToo = true;  // Escape does the same as the close request
 };
 
+// A case reads as its window in test listings.
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
 void show(AppContext& ctx, WindowId id) {
     ctx.windows.show(id);
 }

@@ -6,6 +6,7 @@
 #include "tests/support/fakes.h"
 
 #include <gtest/gtest.h>
+#include <QImage>
 #include <functional>
 #include <random>
 
