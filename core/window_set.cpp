@@ -42,6 +42,12 @@ void WindowSet::hide(WindowId id) {
         w->hide();
 }
 
+void WindowSet::repaintShown() {
+    for (const Slot& s : slots_)
+        if (QWidget* w = widget(s.window); w && w->isVisible())
+            w->repaint();
+}
+
 void WindowSet::unload(WindowId id) {
     Slot& s = slot(id);
     if (QWidget* w = widget(s.window)) {

@@ -54,6 +54,10 @@ public:
     // loop, so a window closed from inside its own click handler lives on
     // until that handler returns.
     void unload(WindowId id);
+    // Draws every shown window now, with what its controls hold, before the
+    // program blocks (a sound plays to its end): the screen shows what the
+    // sound is about while it is heard.
+    void repaintShown();
 
     // Typed access for windows that declare `static constexpr WindowId Id`.
     template <class W>

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace twips {
@@ -78,8 +79,39 @@ void placeWindow(QWidget& window, int widthTwips, int heightTwips, int leftDivis
     moveWindow(window, at.x(), at.y());
 }
 
+QRect keptWhole(const QRect& wanted, const QRect& available) {
+    const auto fit = [](int at, int size, int start, int room) {
+        if (size > room)
+            return at;
+        return std::clamp(at, start, start + room - size);
+    };
+    return QRect(QPoint(fit(wanted.x(), wanted.width(), available.x(), available.width()),
+                        fit(wanted.y(), wanted.height(), available.y(), available.height())),
+                 wanted.size());
+}
+
+void keepWhole(QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (!screen)
+        return;
+    const QRect frame = window.frameGeometry();
+    const QRect whole = keptWhole(frame, screen->availableGeometry());
+    if (whole != frame)
+        window.move(window.pos() + (whole.topLeft() - frame.topLeft()));
+}
+
 void moveWindow(QWidget& window, int leftTwips, int topTwips) {
-    window.move(toPixelsX(leftTwips), toPixelsY(topTwips));
+    const QPoint wanted(toPixelsX(leftTwips), toPixelsY(topTwips));
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) {
+        window.move(wanted);
+        return;
+    }
+    // The frame the window manager adds (known once the window has shown)
+    // counts as part of the window.
+    const QRect frame = window.frameGeometry();
+    const QRect whole(wanted, frame.size());
+    window.move(keptWhole(whole, screen->availableGeometry()).topLeft());
 }
 
 }  // namespace twips

@@ -47,7 +47,17 @@ QPoint placement(int screenW, int screenH, int windowW, int windowH, int leftDiv
 void placeWindow(QWidget& window, int widthTwips, int heightTwips, int leftDivisor, int topDivisor,
                  Top top = Top::Centred);
 
-// Moves a window to a place given in twips.
+// Moves a window to a place given in twips, kept whole on the screen (see
+// keptWhole).
 void moveWindow(QWidget& window, int leftTwips, int topTwips);
+
+// Where a window (its frame, in pixels) goes when it is placed at `wanted`:
+// a window that fits the screen's available area but would stick out of it
+// moves back just enough to lie whole inside; one larger than the area keeps
+// the place the rule gave it, edge by edge.
+QRect keptWhole(const QRect& wanted, const QRect& available);
+// Moves a shown window back onto the screen's available area when its frame
+// sticks out (the frame is known only once the window manager has framed it).
+void keepWhole(QWidget& window);
 
 }  // namespace twips

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QString>
 
 class QWidget;
@@ -40,8 +41,15 @@ enum class Shrink {
 QFont fontThatFits(QFont font, const QString& text, int roomWidth, Shrink shrink = Shrink::Size,
                    int roomHeight = 0);
 
-// Gives a top-level window its border, its grey background and whether it
-// shows in the task bar.
+// The program's own colours: black text on the grey window, white boxes,
+// navy selection. Every role of every colour group is set, so nothing of a
+// desktop theme (a dark one, say) mixes in.
+QPalette windowPalette();
+
+// Gives a top-level window its border, its own palette (grey background),
+// whether it shows in the task bar, and a tab order that follows the
+// window's reading order (top to bottom, then left to right) when it is first
+// shown.
 void setupWindow(QWidget& window, Border border, bool inTaskBar = true);
 
 }  // namespace style

@@ -4,6 +4,8 @@
 #include "platform/twips.h"
 #include "platform/window_style.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
@@ -12,6 +14,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -98,6 +101,31 @@ QLineEdit* numberBox(QWidget* parent, const QString& name, bool underline) {
     return box;
 }
 
+// The toolbar's gaps are buttons without a picture, so that every button
+// keeps its index; a screen reader is told they are separators.
+QAccessibleInterface* toolbarGapAccessible(const QString&, QObject* object) {
+    if (object && object->isWidgetType() && object->property("toolbarGap").toBool())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Separator);
+    return nullptr;
+}
+
+// The problem as it is read aloud: "7 plus 5".
+QString spokenProblem(const QString& top, const QString& bottom) {
+    QString sign = bottom.trimmed().left(1);
+    const QString number = bottom.trimmed().mid(1).trimmed();
+    if (sign == QLatin1String("+"))
+        sign = QStringLiteral("plus");
+    else if (sign == QLatin1String("-"))
+        sign = QStringLiteral("minus");
+    else if (sign == QLatin1String("x"))
+        sign = QStringLiteral("times");
+    else if (sign == QString(QChar(0xF7)))
+        sign = QStringLiteral("divided by");
+    if (top.trimmed().isEmpty() && number.isEmpty())
+        return QStringLiteral("No problem");
+    return top.trimmed() + QLatin1Char(' ') + sign + QLatin1Char(' ') + number;
+}
+
 QPushButton* cardButton(QWidget* parent, const QString& name, const QString& caption, double points,
                         bool black) {
     auto* button = new QPushButton(caption, parent);
@@ -168,6 +196,14 @@ void Form1::buildCard() {
     Text2->installEventFilter(this);
     Text3->installEventFilter(this);
     setFocusProxy(Text3);
+    Text3->setAccessibleName(QStringLiteral("Answer"));
+    showProblem(QString(), QString());
+
+    // Escape leaves as the toolbar's Return to Main Menu does, so a drill can
+    // be left without the mouse.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, &Form1::escapeKey);
 }
 
 void Form1::buildButtons() {
@@ -180,6 +216,11 @@ void Form1::buildButtons() {
 }
 
 void Form1::buildToolbar() {
+    static const bool gapsNamed = [] {
+        QAccessible::installFactory(toolbarGapAccessible);
+        return true;
+    }();
+    (void)gapsNamed;
     Toolbar1 = new QToolBar(this);
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     Toolbar1->setMovable(false);
@@ -214,6 +255,7 @@ void Form1::buildToolbar() {
         // All sixteen fit across the window as it is designed.
         if (b.picture.isEmpty()) {
             button->setFixedSize(10, 38);  // a spacer: a gap without a picture
+            button->setProperty("toolbarGap", true);
         } else {
             button->setFixedSize(36, 38);
             button->setIcon(QIcon(QStringLiteral(":/pictures/") + b.picture));
@@ -307,6 +349,12 @@ bool Form1::pictureHidden() const {
 void Form1::showProblem(const QString& top, const QString& bottom) {
     Text1->setText(top);
     Text2->setText(bottom);
+    // The numbers read as the problem; the changed names tell a screen
+    // reader that a new card is on show.
+    const QString spoken = spokenProblem(top, bottom);
+    Text1->setAccessibleName(QStringLiteral("Problem: ") + spoken);
+    Text2->setAccessibleName(QStringLiteral("Bottom number: ") + bottom.trimmed());
+    Text3->setAccessibleDescription(spoken);
 }
 
 QString Form1::typedAnswer() const {
@@ -318,8 +366,7 @@ void Form1::clearAnswer() {
 }
 
 void Form1::clearCard() {
-    Text1->clear();
-    Text2->clear();
+    showProblem(QString(), QString());
     clearAnswer();
 }
 
@@ -402,9 +449,31 @@ void Form1::mousePressEvent(QMouseEvent* event) {
     QWidget::mousePressEvent(event);
 }
 
+void Form1::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // The caption carries the running score: a screen reader announces it.
+    if (event->type() == QEvent::WindowTitleChange) {
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
 void Form1::closeEvent(QCloseEvent* event) {
-    // No close box: the program ends only through its own Exit buttons.
+    // A drill, a practice or a test must not be left by a close request: the
+    // program ends only through its own Exit buttons. Setting up the card
+    // ends as its OK ends it.
     event->ignore();
+    if (waitsForOk())
+        okClick();
+}
+
+void Form1::escapeKey() {
+    if (waitsForOk())
+        okClick();
+    else if (Command2->isVisible())
+        stopClick();  // the times-table practice's way out
+    else if (Toolbar1->isEnabled())
+        toolbarClick(kReturnToMenu);
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {

@@ -115,6 +115,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -126,6 +127,7 @@ private:
     void dockToolbar();
     void setCardShown(bool shown);
     void enterKey();
+    void escapeKey();
     void answerClick();
     void stopClick();
     void okClick();

@@ -3,10 +3,10 @@
 #include "core/app_context.h"
 #include "platform/basic_text.h"
 #include "platform/twips.h"
+#include "platform/way_back.h"
 #include "platform/window_style.h"
 #include "practice/flash_card_window.h"
 
-#include <QCloseEvent>
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QPainter>
@@ -60,10 +60,11 @@ FORM6::FORM6(AppContext& ctx) : ctx_(ctx) {
     EXT = CloseMenu->addAction(QStringLiteral("Close"));
     EXT->setObjectName(QStringLiteral("EXT"));
     connect(EXT, &QAction::triggered, this, [this] { closeTable(); });
-    // The menu bar comes on top of the window's size, so all thirteen rows of
-    // the grid stay in sight below it.
+    wayback::install(*this, [this] { closeTable(); });
+    // The window's size holds its menu bar; the grid's rows share what is
+    // left below it, so all thirteen stay in sight.
     const int menuHeight = MenuBar->sizeHint().height();
-    setFixedSize(twips::toPixelsX(kWidth), twips::toPixelsY(kHeight) + menuHeight);
+    setFixedSize(twips::toPixelsX(kWidth), twips::toPixelsY(kHeight));
     MenuBar->setGeometry(0, 0, width(), menuHeight);
 
     Grid1 = new QTableWidget(kCells, kCells, this);
@@ -100,7 +101,8 @@ FORM6::FORM6(AppContext& ctx) : ctx_(ctx) {
     gridFont.setStretch(100);
     Grid1->setFont(style::fontThatFits(gridFont, QStringLiteral("144"),
                                        twips::toPixelsX(columnWidth) - 3, style::Shrink::Stretch));
-    const int rowHeight = twips::toPixelsY(kHeight) / kCells;
+    const int gridFrame = 2 * Grid1->frameWidth();
+    const int rowHeight = (height() - Grid1->y() - gridFrame) / kCells;
     for (int r = 0; r < kCells; ++r)
         Grid1->setRowHeight(r, rowHeight);
 }
@@ -111,10 +113,4 @@ void FORM6::closeTable() {
         card->activateWindow();
         card->focusAnswer();
     }
-}
-
-void FORM6::closeEvent(QCloseEvent* event) {
-    // The close box does what the menu's Close does.
-    event->ignore();
-    closeTable();
 }

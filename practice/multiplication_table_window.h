@@ -34,9 +34,6 @@ public:
     // card window when it is shown.
     void closeTable();
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     AppContext& ctx_;
 };

@@ -3,6 +3,7 @@
 #include "core/app_context.h"
 #include "platform/panel3d.h"
 #include "platform/twips.h"
+#include "platform/way_back.h"
 #include "platform/window_style.h"
 #include "practice/drills.h"
 
@@ -34,10 +35,12 @@ MENURUN::MENURUN(AppContext& ctx) : ctx_(ctx) {
     connect(SSPanel3, &Panel3D::clicked, this,
             [&ctx] { runDrill(ctx, Operation::Multiplication); });
     connect(SSPanel4, &Panel3D::clicked, this, [&ctx] { runDrill(ctx, Operation::Division); });
-    connect(SSPanel5, &Panel3D::clicked, this, [&ctx] {
+    const auto mainMenu = [&ctx] {
         ctx.windows.hide(WindowId::MENURUN);
         ctx.windows.show(WindowId::MENUFORM);
-    });
+    };
+    connect(SSPanel5, &Panel3D::clicked, this, mainMenu);
+    wayback::install(*this, mainMenu);
 
     twips::placeWindow(*this, kWidth, kHeight, 2, 4);
 }

@@ -4,6 +4,7 @@
 #include "platform/basic_text.h"
 #include "platform/panel3d.h"
 #include "platform/twips.h"
+#include "platform/way_back.h"
 #include "platform/window_style.h"
 #include "practice/flash_card_window.h"
 #include "records/honor_roll.h"
@@ -24,6 +25,8 @@ NUMREG7::NUMREG7(AppContext& ctx, RedoHooks hooks) : ctx_(ctx), hooks_(std::move
     const QFont windowFont = style::font(style::kMsSansSerif, 8.25, true);
     setFont(windowFont);
     twips::resizeWindow(*this, kWidth, kHeight);
+    // No caption: the name is for screen readers.
+    setAccessibleName(QStringLiteral("Test results and honor roll"));
 
     Label18 = makePanel(this, "Label18", QString(), Panel3D::Role::Label, {2535, 150, 2580, 525},
                         windowFont);
@@ -100,6 +103,7 @@ NUMREG7::NUMREG7(AppContext& ctx, RedoHooks hooks) : ctx_(ctx), hooks_(std::move
     connect(Command1, &Panel3D::clicked, this, [this] { continueOn(); });
     connect(Command2, &Panel3D::clicked, this, [this] { print(); });
     connect(Command3, &Panel3D::clicked, this, [this] { clearHonorRoll(); });
+    wayback::install(*this, [this] { continueOn(); });
 
     // Load: the window's place, then the honor roll.
     twips::placeWindow(*this, kWidth, kHeight, 2, 9, twips::Top::FromScreenOnly);

@@ -4,6 +4,7 @@
 #include "platform/data_file.h"
 #include "platform/panel3d.h"
 #include "platform/twips.h"
+#include "platform/way_back.h"
 #include "platform/window_style.h"
 #include "records/results_file.h"
 #include "records/student_file.h"
@@ -55,6 +56,7 @@ Form2::Form2(AppContext& ctx) : ctx_(ctx) {
 
     connect(Command3d1, &Panel3D::clicked, this, [this] { clearList(); });
     connect(Command3d2, &Panel3D::clicked, this, [this] { continueToMenu(); });
+    wayback::install(*this, [this] { continueToMenu(); });
 }
 
 void Form2::clearList() {

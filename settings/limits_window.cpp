@@ -5,14 +5,15 @@
 #include "platform/panel3d.h"
 #include "platform/prompts.h"
 #include "platform/twips.h"
+#include "platform/way_back.h"
 #include "platform/window_style.h"
 #include "settings/limit_text_box.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <utility>
 
 namespace {
 
@@ -74,11 +75,14 @@ LIMITSFORM::LIMITSFORM(AppContext& ctx) : ctx_(ctx) {
 
     buildRangeFrames();
     buildModeFrames();
+    nameForScreenReaders();
 
     SSPanel17 =
         makePanel(this, QStringLiteral("SSPanel17"), QStringLiteral("OK"), Panel3D::Role::Button,
                   {4170, 6300, 945, 420}, style::font(style::kTimesNewRoman, 9.75, true));
     connect(SSPanel17, &Panel3D::clicked, this, &LIMITSFORM::okClicked);
+    // OK is the way out, with its checks: bad values keep the window open.
+    wayback::install(*this, [this] { okClicked(); });
 
     load();
 }
@@ -163,6 +167,27 @@ void LIMITSFORM::buildModeFrames() {
     follow(Check3, Text8, &ProgramState::SubSpecificOn);
 }
 
+void LIMITSFORM::nameForScreenReaders() {
+    // The captions repeat ("Addition", "Multiplication" and "Highest total"
+    // twice each): a screen reader tells the frames and boxes apart by these.
+    const std::pair<QWidget*, const char*> names[] = {
+        {Frame2, "Addition limit"},          {Frame1, "Addition modes"},
+        {Frame3, "Multiplication limits"},   {Frame5, "Multiplication mode"},
+        {Frame4, "Division limit"},          {Frame6, "Division mode"},
+        {Frame7, "Subtraction limit"},       {Frame8, "Subtraction mode"},
+        {Text1, "Highest addition total"},   {Text2, "Highest multiplication total"},
+        {Text3, "Highest multiplier"},       {Text4, "Specific multiplier"},
+        {Text5, "Highest divisor"},          {Text6, "Specific divisor"},
+        {Text7, "Highest subtractor"},       {Text8, "Specific subtractor"},
+        {Text9, "Specific number to add"},   {Check1, "Specific multiplier on"},
+        {Check2, "Specific divisor on"},     {Check3, "Specific subtractor on"},
+        {Option1[0], "Add same number"},     {Option1[1], "Add same number plus 1"},
+        {Option1[2], "Add specific number"},
+    };
+    for (const auto& [control, name] : names)
+        control->setAccessibleName(QString::fromLatin1(name));
+}
+
 std::array<LimitTextBox*, limits::kBoxCount> LIMITSFORM::boxes() const {
     return {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9};
 }
@@ -232,13 +257,4 @@ void LIMITSFORM::okClicked() {
     limits::switchOnAdditionMode(ctx_.state, additionChoice());
     ctx_.windows.unload(Id);
     ctx_.windows.show(WindowId::MENUFORM);
-}
-
-void LIMITSFORM::closeEvent(QCloseEvent* event) {
-    // OK is the only way out: a close from the window system would leave the
-    // program with no window to go on from.
-    if (event->spontaneous())
-        event->ignore();
-    else
-        QWidget::closeEvent(event);
 }

@@ -70,12 +70,10 @@ public:
     QCheckBox* Check2 = nullptr;  // specific divisor
     QCheckBox* Check3 = nullptr;  // specific subtractor
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     void buildRangeFrames();
     void buildModeFrames();
+    void nameForScreenReaders();
     void load();
     void optionClicked();
     void okClicked();

@@ -4,6 +4,7 @@
 #include "platform/panel3d.h"
 #include "platform/prompts.h"
 #include "platform/twips.h"
+#include "platform/way_back.h"
 #include "platform/window_style.h"
 #include "practice/flash_card_window.h"
 #include "settings/pause_entry.h"
@@ -50,6 +51,7 @@ PREFMENU::PREFMENU(AppContext& ctx) : ctx_(ctx) {
     connect(SSPanel12, &Panel3D::clicked, this, &PREFMENU::loadNewPicture);
     connect(SSPanel14, &Panel3D::clicked, this, [this] { ctx_.windows.show(WindowId::FORM6); });
     connect(SSPanel17, &Panel3D::clicked, this, &PREFMENU::applyAndLeave);
+    wayback::install(*this, [this] { applyAndLeave(); });
 }
 
 void PREFMENU::build() {
@@ -123,6 +125,14 @@ void PREFMENU::build() {
                           {945, 4935, 1950, 450}, font());
     SSPanel17 = makePanel(this, "SSPanel17", QStringLiteral("OK"), Role::Button,
                           {3705, 4935, 945, 450}, font());
+
+    // A style sheet cuts the frames and what they hold off from the window's
+    // palette (they would take the desktop's): they get the window's own.
+    for (QGroupBox* f : {Frame1, Frame2, Frame3}) {
+        f->setPalette(style::windowPalette());
+        for (QWidget* w : f->findChildren<QWidget*>())
+            w->setPalette(style::windowPalette());
+    }
 }
 
 Form1& PREFMENU::card() {

@@ -3,6 +3,7 @@
 #include "core/app_context.h"
 #include "platform/panel3d.h"
 #include "platform/twips.h"
+#include "platform/way_back.h"
 #include "platform/window_style.h"
 #include "shell/help_window.h"
 #include "sound/sound_lists.h"
@@ -43,6 +44,9 @@ void MENUFORM::buildControls() {
     connect(SSPanel6, &Panel3D::clicked, this, &MENUFORM::helpClicked);
     connect(SSPanel7, &Panel3D::clicked, this, &MENUFORM::exitClicked);
     setFocusProxy(SSPanel1);
+    // A close request leaves the program as Exit Numerola does.
+    wayback::install(
+        *this, [this] { exitClicked(); }, wayback::Keys::CloseOnly);
 }
 
 void MENUFORM::load() {
@@ -90,7 +94,11 @@ void MENUFORM::helpClicked() {
 }
 
 void MENUFORM::exitClicked() {
-    SaveSoundLists(ctx_);
-    ctx_.windows.hide(WindowId::MENUFORM);
-    ctx_.endProgram();
+    ExitNumerola(ctx_);
+}
+
+void ExitNumerola(AppContext& ctx) {
+    SaveSoundLists(ctx);
+    ctx.windows.hide(WindowId::MENUFORM);
+    ctx.endProgram();
 }

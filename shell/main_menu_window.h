@@ -41,3 +41,8 @@ private:
 
     AppContext& ctx_;
 };
+
+// The program's exit sequence: the sound lists are written, then the program
+// ends. Exit Numerola runs it, and so does a close request to the main menu
+// or the splash.
+void ExitNumerola(AppContext& ctx);

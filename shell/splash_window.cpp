@@ -3,8 +3,10 @@
 #include "core/app_context.h"
 #include "platform/panel3d.h"
 #include "platform/twips.h"
+#include "platform/way_back.h"
 #include "platform/window_style.h"
 #include "settings/limits_window.h"
+#include "shell/main_menu_window.h"
 #include "sound/sound_lists.h"
 
 Form3::Form3(AppContext& ctx) : ctx_(ctx) {
@@ -52,6 +54,8 @@ void Form3::buildControls() {
     twips::place(*SSPanel5, 1965, 5115, 1500, 390);
     connect(SSPanel5, &Panel3D::clicked, this, &Form3::continueToMenu);
     setFocusProxy(SSPanel5);
+    wayback::install(
+        *this, [this] { ExitNumerola(ctx_); }, wayback::Keys::CloseOnly);
 }
 
 void Form3::startUp() {

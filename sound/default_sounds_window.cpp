@@ -4,6 +4,7 @@
 #include "platform/panel3d.h"
 #include "platform/prompts.h"
 #include "platform/twips.h"
+#include "platform/way_back.h"
 #include "platform/window_style.h"
 #include "sound/sound_lists.h"
 
@@ -43,10 +44,12 @@ Form4::Form4(AppContext& ctx) : ctx_(ctx) {
                          {465, 3285, 3420, 375}, windowFont);
     Command3d1 = makePanel(this, QStringLiteral("Command3d1"), QStringLiteral("Exit"), Role::Button,
                            {3015, 4050, 990, 390}, windowFont);
-    connect(Command3d1, &Panel3D::clicked, this, [this] {
+    const auto exit = [this] {
         ctx_.windows.unload(Id);
         ctx_.windows.show(WindowId::PREFMENU);
-    });
+    };
+    connect(Command3d1, &Panel3D::clicked, this, exit);
+    wayback::install(*this, exit);
 
     twips::moveWindow(*this, 5685, 2010);
 }

@@ -4,6 +4,7 @@
 #include "platform/panel3d.h"
 #include "platform/prompts.h"
 #include "platform/twips.h"
+#include "platform/way_back.h"
 #include "platform/window_style.h"
 #include "sound/sound_lists.h"
 
@@ -89,6 +90,7 @@ Form7::Form7(AppContext& ctx) : ctx_(ctx) {
     connect(Command4, &Panel3D::clicked, this, [this] { testSound(); });
     connect(Command3, &Panel3D::clicked, this, [this] { backToPreferences(); });
     connect(Command5, &Panel3D::clicked, this, [this] { backToPreferences(); });
+    wayback::install(*this, [this] { backToPreferences(); });
 
     twips::placeWindow(*this, 7800, 4845, 2, 11, twips::Top::FromScreenOnly);
     List1->addItems(kCategories);

@@ -220,6 +220,8 @@ void PickRandomSound(AppContext& ctx, Integer kind) {
 void PlaySoundFile(AppContext& ctx, const SoundName& name) {
     if (ctx.state.SoundOn != -1)
         return;
+    // The sound blocks until it ends; what caused it is drawn first.
+    ctx.windows.repaintShown();
     ctx.sound.play(name);
 }
 

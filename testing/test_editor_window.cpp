@@ -3,6 +3,7 @@
 #include "core/app_context.h"
 #include "platform/panel3d.h"
 #include "platform/twips.h"
+#include "platform/way_back.h"
 #include "platform/window_style.h"
 #include "sound/sound_lists.h"
 #include "testing/test_editor_rules.h"
@@ -11,6 +12,7 @@
 
 #include <QEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -80,6 +82,8 @@ Form5::Form5(AppContext& ctx) : ctx_(ctx) {
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setFont(font);
     twips::place(*Command1, 2160, 3300, 1275, 420);
+    // Enter adds the typed problem (see keyPressEvent).
+    Command1->setDefault(true);
     Command3d2 = makePanel(this, "Command3d2", QStringLiteral("OK"), Panel3D::Role::Button,
                            {4005, 1110, 870, 570}, font);
     Command2 = new QPushButton(QStringLiteral("Cancel"), this);
@@ -100,6 +104,9 @@ Form5::Form5(AppContext& ctx) : ctx_(ctx) {
     connect(Panel3d7, &Panel3D::clicked, this, [this] { clearList(); });
     connect(Command2, &QPushButton::clicked, this, [this] { closeEditor(); });
     connect(Command3d2, &Panel3D::clicked, this, [this] { okClicked(); });
+    // Leaving by the keyboard or the desktop goes through OK, which offers to
+    // save a list not yet saved, rather than Cancel, which drops it.
+    wayback::install(*this, [this] { okClicked(); });
 
     Text1->setFocus();  // typing starts in the upper box once the window shows
     ctx_.state.ProblemCount = 1;
@@ -115,6 +122,16 @@ bool Form5::eventFilter(QObject* watched, QEvent* event) {
     if (watched == PROBLEMS && event->type() == QEvent::FocusIn && Text1->isEnabled())
         Text1->setFocus();
     return QWidget::eventFilter(watched, event);
+}
+
+void Form5::keyPressEvent(QKeyEvent* event) {
+    // Enter left unused by the control that has the focus (the number boxes
+    // leave it) presses the default button, as in a dialog.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        Command1->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Form5::refuse(const QString& text) {

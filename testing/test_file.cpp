@@ -42,28 +42,26 @@ bool isErrorFilePath(const QString& path) {
     return path.endsWith(QLatin1String("ERR"), Qt::CaseSensitive);
 }
 
-bool answerCanBeTyped(int typeCode, const ProblemRecord& problem) {
+bool answerCanBeTyped(Operation operation, const ProblemRecord& problem) {
     const int top = problem.TopNumber;
     const int bottom = problem.BottomNumber;
     double expected = 0;
-    switch (typeCode) {
-        case 1:
+    switch (operation) {
+        case Operation::Addition:
             expected = top + bottom;
             break;
-        case 2:
+        case Operation::Subtraction:
             expected = top - bottom;
             break;
-        case 3:
+        case Operation::Multiplication:
             expected = double(top) * double(bottom);
             break;
-        case 4:
+        case Operation::Division:
             if (bottom == 0)
                 return false;
             // Judged in single precision, as the runner judges it.
             expected = static_cast<Single>(top) / static_cast<Single>(bottom);
             break;
-        default:
-            return false;
     }
     for (int decimals = 0; decimals < kAnswerCharacters; ++decimals) {
         QString text = QString::number(expected, 'f', decimals);
@@ -103,14 +101,14 @@ std::optional<QString> problemWith(const std::vector<ProblemRecord>& records,
         }
     }
     for (size_t i = 1; i < records.size(); ++i) {
-        if (!answerCanBeTyped(code, records[i]))
+        if (!answerCanBeTyped(*operation, records[i]))
             return QStringLiteral(
                        "The test file %1 cannot be run: the answer to problem %2 (%3 %4 %5) "
                        "cannot be typed in the answer box.")
                 .arg(fileName)
                 .arg(i)
                 .arg(records[i].TopNumber)
-                .arg(*operatorForType(code))
+                .arg(signOf(*operation))
                 .arg(records[i].BottomNumber);
     }
     return std::nullopt;

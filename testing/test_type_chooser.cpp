@@ -3,6 +3,7 @@
 #include "core/app_context.h"
 #include "platform/panel3d.h"
 #include "platform/twips.h"
+#include "platform/way_back.h"
 #include "platform/window_style.h"
 #include "testing/test_editor_rules.h"
 #include "testing/test_editor_window.h"
@@ -32,10 +33,12 @@ Form9::Form9(AppContext& ctx) : ctx_(ctx) {
     SSPanel1->shrinkFontToFitCaption();
     Command3d2 = makePanel(this, QStringLiteral("Command3d2"), QStringLiteral("EXIT"),
                            Panel3D::Role::Button, {3405, 4080, 1005, 420}, font);
-    connect(Command3d2, &Panel3D::clicked, this, [this] {
+    const auto exit = [this] {
         ctx_.windows.unload(WindowId::Form9);
         ctx_.windows.show(WindowId::TESTMENU);
-    });
+    };
+    connect(Command3d2, &Panel3D::clicked, this, exit);
+    wayback::install(*this, exit);
 
     twips::placeWindow(*this, kWidth, kHeight, 2, 3);
     ProgramState& state = ctx_.state;

@@ -3,6 +3,7 @@
 #include "core/app_context.h"
 #include "platform/panel3d.h"
 #include "platform/twips.h"
+#include "platform/way_back.h"
 #include "platform/window_style.h"
 #include "practice/times_tables.h"
 #include "records/student_results_window.h"
@@ -36,6 +37,8 @@ TESTMENU::TESTMENU(AppContext& ctx) : ctx_(ctx) {
     setObjectName(QStringLiteral("TESTMENU"));
     style::setupWindow(*this, style::Border::FixedDialog, false);
     twips::resizeWindow(*this, kWidth, kHeight);
+    // The window has no caption; screen readers need a name all the same.
+    setAccessibleName(QStringLiteral("Testing menu"));
 
     const QFont titleFont = style::font(style::kTimesNewRoman, 18, true);
     const QFont buttonFont = style::font(style::kTimesNewRoman, 12, true);
@@ -66,6 +69,7 @@ TESTMENU::TESTMENU(AppContext& ctx) : ctx_(ctx) {
     connect(SSPanel4, &Panel3D::clicked, this, [this] { act(studentResults); });
     connect(SSPanel5, &Panel3D::clicked, this, [this] { act(multiplicationPractice); });
     connect(SSPanel17, &Panel3D::clicked, this, [this] { act(exitMenu); });
+    wayback::install(*this, [this] { act(exitMenu); });
 
     twips::placeWindow(*this, kWidth, kHeight, 2, 4);
 }

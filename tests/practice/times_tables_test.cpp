@@ -226,6 +226,8 @@ TEST_F(MultiplicationTableTest, ShowsEveryProductWithHeadersAndClosesFromItsMenu
     EXPECT_EQ(table->pos(),
               twips::point((twips::screenWidth() - 5070) / 4, twips::screenHeight() / 3));
     EXPECT_EQ(table->width(), twips::toPixelsX(5070));
+    // 5070 x 3135 twips outside, the menu bar within.
+    EXPECT_EQ(table->height(), twips::toPixelsY(3135));
     QTableWidget* grid = control<QTableWidget>(table, QStringLiteral("Grid1"));
     ASSERT_NE(grid, nullptr);
     ASSERT_EQ(grid->rowCount(), 13);
