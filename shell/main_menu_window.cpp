@@ -1,15 +1,15 @@
 #include "shell/main_menu_window.h"
 
+#include "core/app_context.h"
 #include "platform/panel3d.h"
 #include "platform/twips.h"
 #include "platform/window_style.h"
-#include "core/app_context.h"
 #include "shell/help_window.h"
 #include "sound/sound_lists.h"
 
 MENUFORM::MENUFORM(AppContext& ctx) : ctx_(ctx) {
     setObjectName(QStringLiteral("MENUFORM"));
-    style::setupWindow(*this, style::Border::FixedDialog, false);
+    style::setupWindow(*this, style::Border::FixedDialog);
     setWindowTitle(style::kProgramTitle);
     twips::resizeWindow(*this, kWidth, kHeight);
     buildControls();
@@ -49,8 +49,8 @@ void MENUFORM::buildControls() {
 }
 
 void MENUFORM::load() {
-    if (QWidget* card = ctx_.windows.load(WindowId::Form1))
-        card->hide();
+    // The card window is hidden when there is one; it is not built for this.
+    ctx_.windows.hide(WindowId::Form1);
     twips::placeWindow(*this, kWidth, kHeight, 2, 3);
     // The card window skips its next layout after every visit here.
     ctx_.state.LayoutPending = -1;

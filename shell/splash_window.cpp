@@ -1,10 +1,9 @@
 #include "shell/splash_window.h"
 
+#include "core/app_context.h"
 #include "platform/panel3d.h"
 #include "platform/twips.h"
 #include "platform/window_style.h"
-#include "settings/limits_window.h"
-#include "core/app_context.h"
 #include "sound/sound_lists.h"
 
 Form3::Form3(AppContext& ctx) : ctx_(ctx) {
@@ -70,9 +69,11 @@ void Form3::startUp() {
     s.OutOfTime = 0;
     s.TimerNowText.clear();
 
-    // The card window's own load sets LayoutPending and TestTimeText.
-    if (QWidget* card = ctx_.windows.load(WindowId::Form1))
-        card->hide();
+    // What the card window's load sets. The window itself, like every window
+    // not on screen, is built when it is first needed; its load then sets the
+    // same values, which nothing changes before a card is shown.
+    s.LayoutPending = True;
+    s.TestTimeText = QStringLiteral("0");
 
     s.TimedTestAnswer = 0;
     s.ContinuousTestOn = 0;
@@ -97,15 +98,8 @@ void Form3::startUp() {
     s.SoundOn = -1;
     s.TestInProgress = 0;
     PlaySoundFile(ctx_, SoundName("WELCOME.WAV"));
-
-    // The limits window's load runs now, after the limits have their start
-    // values.
-    clearLimitsModeOptions();
-}
-
-void Form3::clearLimitsModeOptions() {
-    if (ctx_.windows.isBuilt(WindowId::LIMITSFORM))
-        ctx_.windows.get<LIMITSFORM>().clearAdditionOptions();
+    // The limits window is not built here: its own load, when it first
+    // opens, shows the limits' values and clears its mode options.
 }
 
 void Form3::continueToMenu() {

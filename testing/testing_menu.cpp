@@ -41,7 +41,7 @@ void exitMenu(AppContext& ctx) {
 
 TESTMENU::TESTMENU(AppContext& ctx) : ctx_(ctx) {
     setObjectName(QStringLiteral("TESTMENU"));
-    style::setupWindow(*this, style::Border::FixedDialog, false);
+    style::setupWindow(*this, style::Border::FixedDialog);
     twips::resizeWindow(*this, kWidth, kHeight);
 
     const QFont titleFont = style::font(style::kTimesNewRoman, 18, true);
