@@ -64,11 +64,13 @@ configure_and_build() { # build-dir [extra cmake args...]
 # -dbgsym package and strips the program), and with the hardening flags
 # Debian builds its own packages with (dpkg-buildflags, from dpkg-dev).
 release_build() { # build-dir
-    local dir=$1
+    local dir=$1 cxxflags ldflags
+    # Run in the source folder, whose path the flags map to "." in the symbols.
+    cxxflags=$(cd "$ROOT" && echo "$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)")
+    ldflags=$(cd "$ROOT" && dpkg-buildflags --get LDFLAGS)
     cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DNUMEROLA_BUILD_TESTS=OFF \
-        -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
-        -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
+        -DNUMEROLA_BUILD_TESTS=OFF -DCMAKE_CXX_FLAGS="$cxxflags" \
+        -DCMAKE_EXE_LINKER_FLAGS="$ldflags" >/dev/null
     cmake --build "$dir" -j"$(nproc)" >/dev/null
 }
 

@@ -6,8 +6,10 @@
 #include "sound/sound_lists.h"
 #include "tests/support/test_program.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -185,14 +187,16 @@ public:
         }
     }
 
-    // The clients named Numerola, each as "index name".
-    QStringList numerolaClients() const {
+    // The clients that are this test program (the server names a client by
+    // its program's file), each as "index name".
+    QStringList ownClients() const {
+        const QString self = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
         QStringList found;
         const auto listed =
             pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("clients")});
         for (const QString& line : listed.value_or(QString()).split(QLatin1Char('\n'))) {
             const QStringList fields = line.split(QLatin1Char('\t'));
-            if (fields.size() >= 3 && fields[2] == QLatin1String("Numerola"))
+            if (fields.size() >= 3 && fields[2] == self)
                 found << fields[0] + QLatin1Char(' ') + fields[2];
         }
         return found;
@@ -336,13 +340,12 @@ TEST_F(PlaybackTest, OneConnectionServesEveryCueAndAnotherIsOpenedWhenTheServerR
     {
         SinkRecorder recorder(QStringLiteral("testsink"));
         ASSERT_TRUE(recorder.waitUntilRecording());
-        EXPECT_EQ(server.numerolaClients(), QStringList()) << "connected before any sound";
+        EXPECT_EQ(server.ownClients(), QStringList()) << "connected before any sound";
         player.play("MOVING.WAV");
-        const QStringList first = server.numerolaClients();
+        const QStringList first = server.ownClients();
         EXPECT_EQ(first.size(), 1) << first.join(QLatin1Char(',')).toStdString();
         player.play("MOVING.WAV");
-        EXPECT_EQ(server.numerolaClients(), first)
-            << "the second cue did not use the same connection";
+        EXPECT_EQ(server.ownClients(), first) << "the second cue did not use the same connection";
         EXPECT_GT(heard(recorder.finish(300)), 0);
     }
 
@@ -356,7 +359,7 @@ TEST_F(PlaybackTest, OneConnectionServesEveryCueAndAnotherIsOpenedWhenTheServerR
     player.play("MOVING.WAV");
     EXPECT_GT(playTime.elapsed() / 1000.0, seconds * 0.9) << "the cue after the restart was lost";
     EXPECT_GT(heard(recorder.finish(300)), 0) << "nothing came out after the restart";
-    EXPECT_EQ(server.numerolaClients().size(), 1);
+    EXPECT_EQ(server.ownClients().size(), 1);
     EXPECT_EQ(err.text(), QByteArray());
 }
 
