@@ -7,6 +7,7 @@
 #include "tests/support/test_program.h"
 
 #include <QLineEdit>
+#include <QToolButton>
 
 namespace {
 
