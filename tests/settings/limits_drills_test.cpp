@@ -7,6 +7,7 @@
 #include "settings/limits_window.h"
 #include "tests/support/test_program.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QToolButton>
