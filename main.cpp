@@ -36,6 +36,10 @@ bool enterDataFolder(Prompts& prompts) {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Numerola"));
+    // Ties the windows to the installed desktop entry (its file name, and
+    // the window class "Numerola" named by StartupWMClass), so docks and the
+    // busy pointer of a start-up find them.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.numerola.numerola"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/numerola.png")));
     QApplication::setQuitOnLastWindowClosed(false);
 

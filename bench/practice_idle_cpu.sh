@@ -11,8 +11,9 @@ ROOT=$(cd "$(dirname "$0")/.." && pwd)
 
 ensure_packages "${BUILD_PACKAGES[@]}" xvfb xdotool imagemagick
 ensure_runtime_dir
-cmake -S "$ROOT" -B "$ROOT/build" -G Ninja >/dev/null
-cmake --build "$ROOT/build" --target numerola >/dev/null
+build=${NUMEROLA_BUILD:-$ROOT/build}
+cmake -S "$ROOT" -B "$build" -G Ninja >/dev/null
+cmake --build "$build" --target numerola >/dev/null
 
 seconds=10
 shot=${1:-}
@@ -24,10 +25,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb
+start_xvfb "$work"
+pids+=("$XVFB_PID")
 
 # Sound lists as a first run leaves them, so no start-up message shows.
 cd "$work"
@@ -38,7 +37,7 @@ printf 'MESSAGE.WAV\r\n\r\n\r\n\r\n\r\n' >SNDQUE.DAT
 printf 'HOORAH.WAV\r\n\r\n\r\n\r\n\r\n' >SNDCON.DAT
 printf 'MESSAGE.WAV\r\n\r\n\r\n\r\n\r\n' >SNDINF.DAT
 
-"$ROOT/build/numerola" >/dev/null 2>&1 &
+"$build/numerola" >/dev/null 2>&1 &
 app=$!
 pids+=($app)
 

@@ -1,20 +1,28 @@
 #!/usr/bin/env bash
-# Start-up time and resident memory of Numerola on a virtual X display, with
-# no sound server (so the welcome sound costs nothing): the time from the
-# start of the process to the splash window on the screen (median of 5
-# starts), then the resident memory (VmRSS) on the main menu and with the
-# first card of the addition drill waiting.
-# Usage: bench/startup_memory.sh [starts]
+# Start-up time and resident memory of Numerola beside a bare Qt window of the
+# same kind (bench/bare_window.cpp: a main window with a toolbar, a label and
+# a line edit), on one virtual X display in one run. The two are started in
+# turn, which of them goes first changing every round, so both meet the same
+# load. A start is timed from the process's start to its first window being
+# mapped (bench/map_time, which waits on the display's events and does not
+# poll). There is no sound server, so the welcome sound costs nothing.
+#
+# Prints the medians of the start-up times and their ratio, the resident
+# memory (VmRSS) of the bare window and of Numerola on its main menu and
+# their ratio, and Numerola's memory with the first addition card waiting.
+# Usage: bench/startup_memory.sh [starts, at least 11; 15 by default]
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 . "$ROOT/scripts/lib.sh"
 
-ensure_packages "${BUILD_PACKAGES[@]}" xvfb xdotool
+build=${NUMEROLA_BUILD:-$ROOT/build}
+starts=${1:-15}
+[ "$starts" -ge 11 ] || { echo "at least 11 starts" >&2; exit 2; }
+ensure_packages "${BUILD_PACKAGES[@]}" libxcb1-dev xvfb xdotool
 ensure_runtime_dir
-cmake -S "$ROOT" -B "$ROOT/build" -G Ninja >/dev/null
-cmake --build "$ROOT/build" --target numerola >/dev/null
+cmake -S "$ROOT" -B "$build" -G Ninja -DNUMEROLA_BUILD_TESTS=ON >/dev/null
+cmake --build "$build" --target numerola bare_window map_time >/dev/null
 
-starts=${1:-5}
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -23,10 +31,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb
+start_xvfb "$work"
+pids+=("$XVFB_PID")
 # No sound server: the player gives up at once.
 export PULSE_SERVER="unix:$work/no-such-server"
 
@@ -39,43 +45,92 @@ printf 'MESSAGE.WAV\r\n\r\n\r\n\r\n\r\n' >SNDQUE.DAT
 printf 'HOORAH.WAV\r\n\r\n\r\n\r\n\r\n' >SNDCON.DAT
 printf 'MESSAGE.WAV\r\n\r\n\r\n\r\n\r\n' >SNDINF.DAT
 
+numerola=("$build/numerola")
+bare=("$build/bench/bare_window")
+
+# Starts a program and waits for its window; sets ms, pid and wid.
+launch() { # window-name program...
+    local out
+    out=$("$build/bench/map_time" "$@" 2>"$work/stderr") || { cat "$work/stderr" >&2; exit 1; }
+    read -r ms pid wid <<<"$out"
+    pids+=("$pid")
+}
+stop() { kill "$1" 2>/dev/null || true; while kill -0 "$1" 2>/dev/null; do sleep 0.01; done; }
+median() { printf '%s\n' "$@" | sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
+rss_mb() { awk '/^VmRSS/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+
+# Waits for a visible window whose name matches, other than the one given.
 window() { # pattern [window to skip]
     local found
-    for _ in $(seq 2000); do
+    for _ in $(seq 200); do
         found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -vx "${2:-none}" | head -1 || true)
         [ -n "$found" ] && { echo "$found"; return 0; }
+        sleep 0.05
     done
     echo "no window named $1 appeared" >&2
     return 1
 }
-rss_mb() { awk '/^VmRSS/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
 
-times=()
+# One start of each, untimed, so both find their files in the page cache.
+launch 'Bare Qt window' "${bare[@]}"; stop "$pid"
+launch Numerola "${numerola[@]}"; stop "$pid"
+
+bare_ms=()
+numerola_ms=()
 for i in $(seq "$starts"); do
-    t0=$(date +%s%N)
-    "$ROOT/build/numerola" >/dev/null 2>"$work/stderr" &
-    app=$!
-    pids+=($app)
-    splash=$(window '^Numerola$') || { cat "$work/stderr" >&2; exit 1; }
-    t1=$(date +%s%N)
-    times+=($(((t1 - t0) / 1000000)))
-    if [ "$i" -lt "$starts" ]; then
-        kill "$app"
-        wait "$app" 2>/dev/null || true
-    fi
+    for which in $([ $((i % 2)) -eq 0 ] && echo "bare numerola" || echo "numerola bare"); do
+        if [ "$which" = bare ]; then
+            launch 'Bare Qt window' "${bare[@]}"
+            bare_ms+=("$ms")
+        else
+            launch Numerola "${numerola[@]}"
+            numerola_ms+=("$ms")
+        fi
+        stop "$pid"
+    done
 done
-median=$(printf '%s\n' "${times[@]}" | sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }')
-echo "start-up to the splash shown: median ${median} ms of ${starts} starts (${times[*]} ms)"
+b=$(median "${bare_ms[@]}")
+n=$(median "${numerola_ms[@]}")
+echo "bare Qt window mapped:   median ${b} ms of ${starts} starts (${bare_ms[*]})"
+echo "Numerola splash mapped:  median ${n} ms of ${starts} starts (${numerola_ms[*]})"
+echo "start-up ratio: $(ratio "$n" "$b") times the bare window"
 
-# Middles of the buttons, from their twips at 96 dpi (15 twips a pixel).
+# Memory: each settled for a second on its first window, the program on its
+# main menu; the median of three starts each.
+bare_rss=()
+menu_rss=()
+for _ in 1 2 3; do
+    launch 'Bare Qt window' "${bare[@]}"
+    sleep 1
+    bare_rss+=("$(rss_mb "$pid")")
+    stop "$pid"
+
+    launch Numerola "${numerola[@]}"
+    splash=$wid
+    # Middles of the buttons, from their twips at 96 dpi (15 twips a pixel).
+    xdotool mousemove --window "$splash" 181 354 click 1        # Continue
+    menu=$(window '^Numerola$' "$splash")
+    sleep 1
+    menu_rss+=("$(rss_mb "$pid")")
+    stop "$pid"
+done
+br=$(median "${bare_rss[@]}")
+mr=$(median "${menu_rss[@]}")
+echo "resident memory, bare Qt window:         ${br} MB (${bare_rss[*]})"
+echo "resident memory, Numerola on main menu:  ${mr} MB (${menu_rss[*]})"
+echo "memory ratio: $(ratio "$mr" "$br") times the bare window"
+
+launch Numerola "${numerola[@]}"
+splash=$wid
 xdotool mousemove --window "$splash" 181 354 click 1            # Continue
 menu=$(window '^Numerola$' "$splash")
-sleep 1
-echo "resident memory on the main menu: $(rss_mb "$app") MB"
+sleep 0.3
 xdotool mousemove --window "$menu" 205 114 click 1              # Practice Flash Cards
 practice=$(window '^Practice Flash Cards Menu$')
 sleep 0.3
 xdotool mousemove --window "$practice" 191 79 click 1           # Addition
 window '^Addition$' >/dev/null
 sleep 1
-echo "resident memory with a drill card waiting: $(rss_mb "$app") MB"
+echo "resident memory with a drill card waiting: $(rss_mb "$pid") MB"
+echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -74,6 +74,10 @@ QString PulseSoundPlayer::resolve(const QByteArray& name) {
     return {};
 }
 
+PulseSoundPlayer::~PulseSoundPlayer() {
+    disconnect();
+}
+
 void PulseSoundPlayer::play(const QByteArray& name) {
     const QString path = resolve(name);
     if (path.isEmpty())
@@ -94,27 +98,58 @@ void PulseSoundPlayer::play(const QByteArray& name) {
         sf_close(sound);
         return;
     }
+    // The connection first: with no server there is nothing to decode for.
+    const Format format{info.samplerate, info.channels};
+    if (!connect(format)) {
+        sf_close(sound);
+        return;
+    }
     std::vector<short> samples(static_cast<size_t>(info.frames) * info.channels);
     const sf_count_t frames = sf_readf_short(sound, samples.data(), info.frames);
     sf_close(sound);
     if (frames <= 0)
         return;
 
-    pa_sample_spec format{};
-    format.format = PA_SAMPLE_S16NE;
-    format.rate = static_cast<uint32_t>(info.samplerate);
-    format.channels = static_cast<uint8_t>(info.channels);
-    int error = 0;
-    pa_simple* stream = pa_simple_new(nullptr, "Numerola", PA_STREAM_PLAYBACK, nullptr, "cue",
-                                      &format, nullptr, nullptr, &error);
-    if (!stream) {
-        warnOnce(QStringLiteral("no sound server: %1").arg(QString::fromUtf8(pa_strerror(error))));
-        return;
-    }
     const size_t bytes = static_cast<size_t>(frames) * info.channels * sizeof(short);
-    if (pa_simple_write(stream, samples.data(), bytes, &error) == 0)
-        pa_simple_drain(stream, &error);
-    pa_simple_free(stream);
+    // A connection kept from an earlier cue may have lost its server (it
+    // restarted, or the desktop session changed): the write then fails, and
+    // the sound goes out on a fresh connection.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (!connect(format))
+            return;
+        int error = 0;
+        if (pa_simple_write(stream_, samples.data(), bytes, &error) == 0) {
+            if (pa_simple_drain(stream_, &error) != 0)
+                disconnect();
+            return;
+        }
+        disconnect();
+    }
+}
+
+bool PulseSoundPlayer::connect(Format format) {
+    if (stream_ && format == format_)
+        return true;
+    disconnect();
+    pa_sample_spec spec{};
+    spec.format = PA_SAMPLE_S16NE;
+    spec.rate = static_cast<uint32_t>(format.rate);
+    spec.channels = static_cast<uint8_t>(format.channels);
+    int error = 0;
+    stream_ = pa_simple_new(nullptr, "Numerola", PA_STREAM_PLAYBACK, nullptr, "cue", &spec, nullptr,
+                            nullptr, &error);
+    if (!stream_) {
+        warnOnce(QStringLiteral("no sound server: %1").arg(QString::fromUtf8(pa_strerror(error))));
+        return false;
+    }
+    format_ = format;
+    return true;
+}
+
+void PulseSoundPlayer::disconnect() {
+    if (stream_)
+        pa_simple_free(stream_);
+    stream_ = nullptr;
 }
 
 void PulseSoundPlayer::beep() {

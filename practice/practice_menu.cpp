@@ -9,7 +9,7 @@
 
 MENURUN::MENURUN(AppContext& ctx) : ctx_(ctx) {
     setObjectName(QStringLiteral("MENURUN"));
-    style::setupWindow(*this, style::Border::FixedDialog, false);
+    style::setupWindow(*this, style::Border::FixedDialog);
     setWindowTitle(QStringLiteral("Practice Flash Cards Menu"));
     twips::resizeWindow(*this, kWidth, kHeight);
 

@@ -4,8 +4,13 @@
 # Packages to build and run the program.
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config ccache qt6-base-dev libqt6printsupport6
                 libsndfile1-dev libpulse-dev libgtest-dev fonts-liberation fonts-dejavu-core)
+# Further packages to make the Debian package.
+PACKAGE_PACKAGES=(dpkg-dev file)
 # Further packages the tests need: a sound server to listen to, PDF tools.
-TEST_PACKAGES=(pulseaudio pulseaudio-utils poppler-utils)
+TEST_PACKAGES=(pulseaudio pulseaudio-utils poppler-utils
+               # the real program on a display, under a window manager, read
+               # over the accessibility bus
+               xvfb openbox xdotool dbus at-spi2-core python3-pyatspi)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -30,11 +35,46 @@ ensure_runtime_dir() {
     chmod 700 "$XDG_RUNTIME_DIR"
 }
 
+# Starts a virtual X display for programs run by a script. Xvfb picks a free
+# display itself and writes its number to the descriptor given by -displayfd,
+# so several can run at once without racing for a number. Exports DISPLAY
+# and QT_QPA_PLATFORM=xcb and sets XVFB_PID (the caller stops it).
+start_xvfb() { # scratch-dir
+    local number="$1/xvfb-display"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number" 2>/dev/null &
+    XVFB_PID=$!
+    for _ in $(seq 100); do
+        [ -s "$number" ] && break
+        kill -0 "$XVFB_PID" 2>/dev/null || break
+        sleep 0.05
+    done
+    if [ ! -s "$number" ]; then
+        echo "Xvfb did not start" >&2
+        return 1
+    fi
+    export DISPLAY=":$(head -1 "$number")" QT_QPA_PLATFORM=xcb
+}
+
 configure_and_build() { # build-dir [extra cmake args...]
     local dir=$1
     shift
     cmake -S "$ROOT" -B "$dir" -G Ninja "$@" >/dev/null
     cmake --build "$dir" -j"$(nproc)"
+}
+
+# The release build the Debian package is made from, without tests, benches
+# or tools: optimised, with debug symbols (CPack moves them into the
+# -dbgsym package and strips the program), and with the hardening flags
+# Debian builds its own packages with (dpkg-buildflags, from dpkg-dev).
+release_build() { # build-dir
+    local dir=$1 cxxflags ldflags
+    # Run in the source folder, whose path the flags map to "." in the symbols.
+    cxxflags=$(cd "$ROOT" && echo "$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)")
+    ldflags=$(cd "$ROOT" && dpkg-buildflags --get LDFLAGS)
+    cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DNUMEROLA_BUILD_TESTS=OFF -DCMAKE_CXX_FLAGS="$cxxflags" \
+        -DCMAKE_EXE_LINKER_FLAGS="$ldflags" >/dev/null
+    cmake --build "$dir" -j"$(nproc)" >/dev/null
 }
 
 # Settings for programs built with -DNUMEROLA_SANITIZE=ON (and the fuzzers):

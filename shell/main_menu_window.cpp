@@ -10,7 +10,7 @@
 
 MENUFORM::MENUFORM(AppContext& ctx) : ctx_(ctx) {
     setObjectName(QStringLiteral("MENUFORM"));
-    style::setupWindow(*this, style::Border::FixedDialog, false);
+    style::setupWindow(*this, style::Border::FixedDialog);
     setWindowTitle(style::kProgramTitle);
     twips::resizeWindow(*this, kWidth, kHeight);
     buildControls();
@@ -50,8 +50,8 @@ void MENUFORM::buildControls() {
 }
 
 void MENUFORM::load() {
-    if (QWidget* card = ctx_.windows.load(WindowId::Form1))
-        card->hide();
+    // The card window is hidden when there is one; it is not built for this.
+    ctx_.windows.hide(WindowId::Form1);
     twips::placeWindow(*this, kWidth, kHeight, 2, 3);
     // The card window skips its next layout after every visit here.
     ctx_.state.LayoutPending = -1;

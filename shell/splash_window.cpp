@@ -5,7 +5,6 @@
 #include "platform/twips.h"
 #include "platform/way_back.h"
 #include "platform/window_style.h"
-#include "settings/limits_window.h"
 #include "shell/main_menu_window.h"
 #include "sound/sound_lists.h"
 
@@ -74,9 +73,11 @@ void Form3::startUp() {
     s.OutOfTime = 0;
     s.TimerNowText.clear();
 
-    // The card window's own load sets LayoutPending and TestTimeText.
-    if (QWidget* card = ctx_.windows.load(WindowId::Form1))
-        card->hide();
+    // What the card window's load sets. The window itself, like every window
+    // not on screen, is built when it is first needed; its load then sets the
+    // same values, which nothing changes before a card is shown.
+    s.LayoutPending = True;
+    s.TestTimeText = QStringLiteral("0");
 
     s.TimedTestAnswer = 0;
     s.ContinuousTestOn = 0;
@@ -101,15 +102,8 @@ void Form3::startUp() {
     s.SoundOn = -1;
     s.TestInProgress = 0;
     PlaySoundFile(ctx_, SoundName("WELCOME.WAV"));
-
-    // The limits window's load runs now, after the limits have their start
-    // values.
-    clearLimitsModeOptions();
-}
-
-void Form3::clearLimitsModeOptions() {
-    if (ctx_.windows.isBuilt(WindowId::LIMITSFORM))
-        ctx_.windows.get<LIMITSFORM>().clearAdditionOptions();
+    // The limits window is not built here: its own load, when it first
+    // opens, shows the limits' values and clears its mode options.
 }
 
 void Form3::continueToMenu() {

@@ -1,6 +1,6 @@
 // The splash window. Its load is the program's start-up: every setting gets
-// its start value, the sound lists are read, the card and limits windows are
-// created hidden, and the welcome sound plays before the splash is seen.
+// its start value, the sound lists are read, and the welcome sound plays
+// before the splash is seen. No other window is built until it is needed.
 #pragma once
 
 #include "core/window_set.h"
@@ -30,7 +30,6 @@ public:
 private:
     void buildControls();
     void startUp();
-    void clearLimitsModeOptions();
     void continueToMenu();
 
     AppContext& ctx_;

@@ -35,7 +35,7 @@ void exitMenu(AppContext& ctx) {
 
 TESTMENU::TESTMENU(AppContext& ctx) : ctx_(ctx) {
     setObjectName(QStringLiteral("TESTMENU"));
-    style::setupWindow(*this, style::Border::FixedDialog, false);
+    style::setupWindow(*this, style::Border::FixedDialog);
     twips::resizeWindow(*this, kWidth, kHeight);
     // The window has no caption; screen readers need a name all the same.
     setAccessibleName(QStringLiteral("Testing menu"));

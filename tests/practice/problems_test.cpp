@@ -5,6 +5,8 @@
 #include "platform/basic_text.h"
 #include "tests/support/fakes.h"
 
+#include <QImage>
+
 #include <gtest/gtest.h>
 #include <QImage>
 #include <functional>

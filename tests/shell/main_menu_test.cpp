@@ -47,8 +47,8 @@ TEST_F(MainMenuTest, LoadHidesTheCardWindowPlacesItselfAndSetsLayoutPending) {
     EXPECT_EQ(m->pos(),
               twips::point((twips::screenWidth() - 6135) / 2, (twips::screenHeight() - 6570) / 3));
     EXPECT_FALSE(m->windowFlags() & Qt::WindowTitleHint);
-    EXPECT_TRUE((m->windowFlags() & Qt::WindowType_Mask) == Qt::Tool)
-        << "the main menu has no task bar entry";
+    EXPECT_TRUE((m->windowFlags() & Qt::WindowType_Mask) == Qt::Window)
+        << "the main menu, a main window of the program, has a task bar entry";
 }
 
 TEST_F(MainMenuTest, ButtonsAreAtTheirPlacesWithTheirCaptions) {

@@ -119,10 +119,11 @@ TEST_F(StartUpTest, StepsRunInTheirOrderAndTheWelcomeComesBeforeTheSplash) {
         EXPECT_EQ(state().PauseElapsed, 0);
         EXPECT_EQ(state().SoundOn, -1);
         EXPECT_EQ(state().TestInProgress, 0);
-        QWidget* card = ctx().windows.find(WindowId::Form1);
-        ASSERT_NE(card, nullptr) << "the card window should exist before the welcome";
-        EXPECT_FALSE(card->isVisible());
-        // The limits window comes last, after the limits have their values.
+        // What the card window's load would set is set, but no window other
+        // than the splash is built: each is built when it is first needed.
+        EXPECT_EQ(state().LayoutPending, -1);
+        EXPECT_EQ(state().TestTimeText, "0");
+        EXPECT_EQ(ctx().windows.find(WindowId::Form1), nullptr);
         EXPECT_EQ(ctx().windows.find(WindowId::LIMITSFORM), nullptr);
     };
 
@@ -132,13 +133,15 @@ TEST_F(StartUpTest, StepsRunInTheirOrderAndTheWelcomeComesBeforeTheSplash) {
     QWidget* splash = ctx().windows.find(WindowId::Form3);
     ASSERT_NE(splash, nullptr);
     EXPECT_TRUE(splash->isVisible());
-    auto* limits = ctx().windows.existing<LIMITSFORM>();
-    ASSERT_NE(limits, nullptr) << "the limits window exists from the start";
-    EXPECT_FALSE(limits->isVisible());
-    for (QRadioButton* option : limits->Option1)
+    // Windows not on screen are not built yet.
+    for (WindowId id : {WindowId::Form1, WindowId::LIMITSFORM, WindowId::MENUFORM})
+        EXPECT_EQ(ctx().windows.find(id), nullptr) << int(id);
+    // The limits window, when it is first built, opens with the limits' start
+    // values and its mode options cleared.
+    auto& limits = ctx().windows.get<LIMITSFORM>();
+    EXPECT_FALSE(limits.isVisible());
+    for (QRadioButton* option : limits.Option1)
         EXPECT_FALSE(option->isChecked()) << option->objectName().toStdString();
-    ASSERT_NE(ctx().windows.find(WindowId::Form1), nullptr);
-    EXPECT_FALSE(ctx().windows.find(WindowId::Form1)->isVisible());
 }
 
 TEST_F(StartUpTest, EverySettingStartsFromItsStartValue) {

@@ -6,14 +6,21 @@
 #include "sound/sound_lists.h"
 #include "tests/support/test_program.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
+#include <QThread>
 #include <QtEndian>
 
 #include <unistd.h>
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -136,6 +143,79 @@ private:
     bool wasSet_;
 };
 
+// A sound server of the test's own, on a null sink named "testsink", that the
+// test can stop and start again at the same address, as a desktop's server
+// restarts under a running program.
+class RestartableSoundServer {
+public:
+    ~RestartableSoundServer() { stop(); }
+
+    QByteArray address() const { return "unix:" + QFile::encodeName(dir_.path()) + "/native"; }
+
+    bool start() {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir_.path());
+        env.remove(QStringLiteral("PULSE_SERVER"));
+        server_.setProcessEnvironment(env);
+        server_.setStandardErrorFile(dir_.filePath(QStringLiteral("server.log")));
+        server_.start(QStringLiteral("pulseaudio"),
+                      {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
+                       QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--log-target=stderr"),
+                       QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1 "
+                                      "socket=%1/native")
+                           .arg(dir_.path()),
+                       QStringLiteral("--load=module-null-sink sink_name=testsink")});
+        if (!server_.waitForStarted(5000))
+            return false;
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 10000) {
+            if (pactl({QStringLiteral("info")}).has_value())
+                return true;
+            QThread::msleep(50);
+        }
+        return false;
+    }
+
+    void stop() {
+        if (server_.state() == QProcess::NotRunning)
+            return;
+        server_.terminate();
+        if (!server_.waitForFinished(5000)) {
+            server_.kill();
+            server_.waitForFinished(2000);
+        }
+    }
+
+    // The clients that are this test program (the server names a client by
+    // its program's file), each as "index name".
+    QStringList ownClients() const {
+        const QString self = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+        QStringList found;
+        const auto listed =
+            pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("clients")});
+        for (const QString& line : listed.value_or(QString()).split(QLatin1Char('\n'))) {
+            const QStringList fields = line.split(QLatin1Char('\t'));
+            if (fields.size() >= 3 && fields[2] == self)
+                found << fields[0] + QLatin1Char(' ') + fields[2];
+        }
+        return found;
+    }
+
+private:
+    std::optional<QString> pactl(QStringList arguments) const {
+        QProcess p;
+        p.start(QStringLiteral("pactl"),
+                QStringList{QStringLiteral("-s"), QString::fromLocal8Bit(address())} + arguments);
+        if (!p.waitForFinished(5000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+            return std::nullopt;
+        return QString::fromLocal8Bit(p.readAllStandardOutput());
+    }
+
+    QTemporaryDir dir_;
+    QProcess server_;
+};
+
 // The player inside a program whose prompts, clock and so on are scripted.
 class PlaybackTest : public ProgramTest {
 protected:
@@ -238,6 +318,49 @@ TEST_F(PlaybackTest, WhatCannotBePlayedReturnsAtOnceWithAtMostOneWarning) {
     }
     EXPECT_LT(took, 2000);
     EXPECT_EQ(told.count('\n'), 1) << told.constData();
+}
+
+// The player keeps one connection for every cue, opened by the first, and
+// when the server goes away and comes back the next cue is heard through a
+// new connection, with no warning.
+TEST_F(PlaybackTest, OneConnectionServesEveryCueAndAnotherIsOpenedWhenTheServerRestarts) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("parec")).isEmpty())
+        GTEST_SKIP() << "pulseaudio and parec are needed to restart a sound server";
+    RestartableSoundServer server;
+    ASSERT_TRUE(server.start());
+    const EnvironmentOverride useIt("PULSE_SERVER", server.address());
+    const EnvironmentOverride anySink("PULSE_SINK", "testsink");
+
+    const auto heard = [](const std::vector<qint16>& samples) {
+        return std::count_if(samples.begin(), samples.end(),
+                             [](qint16 v) { return std::abs(int(v)) > 1000; });
+    };
+    StderrCapture err;
+    {
+        SinkRecorder recorder(QStringLiteral("testsink"));
+        ASSERT_TRUE(recorder.waitUntilRecording());
+        EXPECT_EQ(server.ownClients(), QStringList()) << "connected before any sound";
+        player.play("MOVING.WAV");
+        const QStringList first = server.ownClients();
+        EXPECT_EQ(first.size(), 1) << first.join(QLatin1Char(',')).toStdString();
+        player.play("MOVING.WAV");
+        EXPECT_EQ(server.ownClients(), first) << "the second cue did not use the same connection";
+        EXPECT_GT(heard(recorder.finish(300)), 0);
+    }
+
+    server.stop();
+    ASSERT_TRUE(server.start());
+    SinkRecorder recorder(QStringLiteral("testsink"));
+    ASSERT_TRUE(recorder.waitUntilRecording());
+    const double seconds = waveSeconds(QStringLiteral(":/sounds/MOVING.WAV"));
+    QElapsedTimer playTime;
+    playTime.start();
+    player.play("MOVING.WAV");
+    EXPECT_GT(playTime.elapsed() / 1000.0, seconds * 0.9) << "the cue after the restart was lost";
+    EXPECT_GT(heard(recorder.finish(300)), 0) << "nothing came out after the restart";
+    EXPECT_EQ(server.ownClients().size(), 1);
+    EXPECT_EQ(err.text(), QByteArray());
 }
 
 }  // namespace
