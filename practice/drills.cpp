@@ -50,7 +50,7 @@ private:
     Answer waitForEnter();
     bool wrongAnswer();
     void rightAnswer();
-    void sound() { PlaySoundCue(ctx_, kCorrectSound); }
+    void sound() { playSoundCue(ctx_, kCorrectSound); }
     void pause() { AnswerPause(ctx_, kind_); }
     bool answerIsRight() const {
         return basic::numberValue(card_.typedAnswer()) == basic::numberValue(s_.AnswerText);
@@ -159,7 +159,7 @@ bool Drill::wrongAnswer() {
     card_.focusAnswer(false);
     addToCount(s_.IncorrectCount);
     ShowScore(ctx_, kind_);
-    PlaySoundCue(ctx_, kErrorSound);
+    playSoundCue(ctx_, kErrorSound);
     s_.EnterPressed = False;
     return !ctx_.ending();
 }

@@ -41,7 +41,7 @@ void runTimesTablePractice(AppContext& ctx) {
     card.showPracticeStopButton(true);
     int n = 1;
     card.setWindowTitle(QStringLiteral("Times tables"));
-    PlaySoundCue(ctx, kInfoSound);
+    playSoundCue(ctx, kInfoSound);
 
     const QString typed = ctx.prompts.inputBox(
         QStringLiteral("Enter the number to multiply with. Click the stop button to end."),

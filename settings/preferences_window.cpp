@@ -175,7 +175,7 @@ void PREFMENU::moveFlashcard() {
     ctx_.windows.show(WindowId::Form1);
     Form1& form = card();
     form.beginMoveCard();
-    PlaySoundCue(ctx_, kInfoSound);
+    playSoundCue(ctx_, kInfoSound);
     ctx_.prompts.messageBox(QStringLiteral("Click anywhere on the screen to move the card.") +
                                 QStringLiteral("\n\r") +
                                 QStringLiteral("Click on the OK button when you are done."),

@@ -33,7 +33,7 @@ void installProgramWindows(AppContext& ctx) {
     ctx.windows.setFactory(WindowId::Form4, [&ctx] { return new Form4(ctx); });
     ctx.windows.setFactory(WindowId::TESTMENU, [&ctx] { return new TESTMENU(ctx); });
     ctx.windows.setFactory(WindowId::NUMREG7, [&ctx] {
-        return new NUMREG7(ctx, {[&ctx] { StartTestClock(ctx); }, [&ctx] { RunTestPass(ctx); }});
+        return new NUMREG7(ctx, {[&ctx] { startTestClock(ctx); }, [&ctx] { RunTestPass(ctx); }});
     });
     ctx.windows.setFactory(WindowId::Form9, [&ctx] { return new Form9(ctx); });
     ctx.windows.setFactory(WindowId::Form5, [&ctx] { return new Form5(ctx); });

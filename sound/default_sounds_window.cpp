@@ -79,7 +79,7 @@ void Form4::SSPanel1Click(int index) {
     const QByteArray shown = boundSound(index);
     // Unlike the usual cue, sound off means no pick either.
     if (ctx_.state.SoundOn == True)
-        PlaySoundCue(ctx_, kInfoSound);
+        playSoundCue(ctx_, kInfoSound);
     const QString caption = kCaptions[index];
     const int answer = ctx_.prompts.messageBox(
         QStringLiteral("The current default sound for ") + caption + QStringLiteral(" is ") +
@@ -90,7 +90,7 @@ void Form4::SSPanel1Click(int index) {
         return;
     }
     if (ctx_.state.SoundOn == True)
-        PlaySoundCue(ctx_, kQuestionSound);
+        playSoundCue(ctx_, kQuestionSound);
     QByteArray chosen = shown;
     try {
         if (const std::optional<QString> path =

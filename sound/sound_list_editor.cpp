@@ -133,13 +133,13 @@ void Form7::addSound() {
     const int row = List2->currentRow();
     const std::span<QByteArray> entries = categorySlots();
     if (row < 0 || row >= static_cast<int>(entries.size()) || entries[row] != kEmpty) {
-        PlaySoundCue(ctx_, kInfoSound);
+        playSoundCue(ctx_, kInfoSound);
         ctx_.prompts.messageBox(QStringLiteral("The selection must be EMPTY to add a new sound"),
                                 msgbox::kOkOnly, kSelectionCaption);
         show();
         return;
     }
-    PlaySoundCue(ctx_, kQuestionSound);
+    playSoundCue(ctx_, kQuestionSound);
     std::optional<QString> chosen;
     try {
         chosen = ctx_.prompts.openFile(
@@ -164,7 +164,7 @@ void Form7::removeSound() {
     const auto used = std::count_if(entries.begin(), entries.end(),
                                     [](const QByteArray& slot) { return !isFreeSlot(slot); });
     if (used <= 1) {
-        PlaySoundCue(ctx_, kInfoSound);
+        playSoundCue(ctx_, kInfoSound);
         ctx_.prompts.messageBox(QStringLiteral("You must leave at least one sound in the list"),
                                 msgbox::kOkExclamation, kSelectionCaption);
         return;

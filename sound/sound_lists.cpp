@@ -225,7 +225,7 @@ void PlaySoundFile(AppContext& ctx, const SoundName& name) {
     ctx.sound.play(name);
 }
 
-void PlaySoundCue(AppContext& ctx, SoundKind kind) {
+void playSoundCue(AppContext& ctx, SoundKind kind) {
     if (ctx.state.RandomSoundOn == -1)
         PickRandomSound(ctx, kind);
     PlaySoundFile(ctx, currentSound(ctx.state, kind));

@@ -37,7 +37,7 @@ void PlaySoundFile(AppContext& ctx, const SoundName& name);
 
 // The usual cue: a random pick of the kind when RandomSoundOn is -1, then the
 // current sound of the kind.
-void PlaySoundCue(AppContext& ctx, SoundKind kind);
+void playSoundCue(AppContext& ctx, SoundKind kind);
 
 // The current sound of a kind.
 SoundName& currentSound(ProgramState& state, SoundKind kind);

@@ -20,7 +20,7 @@ constexpr qint64 kLargestTestFile = kMostRecords * testfile::kRecordBytes + 3;
 
 void OpenTestFile(AppContext& ctx) {
     ProgramState& s = ctx.state;
-    PlaySoundCue(ctx, kQuestionSound);
+    playSoundCue(ctx, kQuestionSound);
     const std::optional<QString> chosen =
         ctx.prompts.openFile(QStringLiteral("Open test file"),
                              QStringLiteral("Test|*.TST|Error|*.ERR"), QStringLiteral("*.tst"));

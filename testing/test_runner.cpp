@@ -40,7 +40,7 @@ void writeResults(AppContext& ctx, int total, int answered) {
     if (NUMREG7* results = ctx.windows.existing<NUMREG7>())
         results->showScore(score);
     if (score.congratulate)
-        PlaySoundCue(ctx, kCongratsSound);
+        playSoundCue(ctx, kCongratsSound);
 
     // The redo list replaces the problems of the pass, so the redo runs them.
     const size_t needed = score.redoList.size() + 1;
@@ -90,7 +90,7 @@ void RunTestPass(AppContext& ctx) {
                 const bool right = basic::numberValue(card.typedAnswer()) == expected;
                 if (s.OutOfTime == False && s.GradedTest == False && !right) {
                     card.focusAnswer();
-                    PlaySoundCue(ctx, kErrorSound);
+                    playSoundCue(ctx, kErrorSound);
                     s.EnterPressed = False;
                     continue;
                 }
@@ -115,13 +115,13 @@ void RunTestPass(AppContext& ctx) {
         }
 
         if (s.GradedTest == True && basic::numberValue(card.typedAnswer()) != expected) {
-            PlaySoundCue(ctx, kErrorSound);
+            playSoundCue(ctx, kErrorSound);
             ++s.MissedCount;
             if (s.MissedProblems.size() <= size_t(s.MissedCount))
                 s.MissedProblems.resize(s.MissedCount + 1);
             s.MissedProblems[s.MissedCount] = problem;
         } else {
-            PlaySoundCue(ctx, kCorrectSound);
+            playSoundCue(ctx, kCorrectSound);
         }
         s.EnterPressed = False;
         AnswerPause(ctx, std::nullopt);
@@ -137,7 +137,7 @@ void RunTestPass(AppContext& ctx) {
         card.hide();
 }
 
-void RunTest(AppContext& ctx) {
+void runTest(AppContext& ctx) {
     ProgramState& s = ctx.state;
     if (runWaiting(s))
         return;
@@ -189,9 +189,9 @@ void RunTest(AppContext& ctx) {
     s.GradedTest = errorFile ? False : True;
     s.TimedTestAnswer = 0;
     if (!errorFile)
-        AskTimeLimit(ctx);
+        askTimeLimit(ctx);
 
-    StartTestClock(ctx);
+    startTestClock(ctx);
     RunTestPass(ctx);
     if (ctx.ending())
         return;
@@ -202,7 +202,7 @@ void RunTest(AppContext& ctx) {
     if (!errorFile)
         results.show();
 
-    StopTestClock(ctx);
+    stopTestClock(ctx);
     card.setWindowTitle(QStringLiteral("Numerola for Windows"));
     card.showStopButton(false);
     s.TestTimeText = QStringLiteral("0");
@@ -210,7 +210,7 @@ void RunTest(AppContext& ctx) {
         s.TestInProgress = False;
 }
 
-void RunContinuous(AppContext& ctx) {
+void runContinuous(AppContext& ctx) {
     ProgramState& s = ctx.state;
     if (runWaiting(s))
         return;

@@ -10,10 +10,10 @@ void OpenTestFile(AppContext& ctx);
 
 // A test file once, for a named student, ending in the results window; an
 // error file without name or results, every wrong answer to be corrected.
-void RunTest(AppContext& ctx);
+void runTest(AppContext& ctx);
 
 // A test over and over, wrong answers to be corrected, until STOP.
-void RunContinuous(AppContext& ctx);
+void runContinuous(AppContext& ctx);
 
 // One pass over problems 1 to ProblemCount of TestProblems.
 void RunTestPass(AppContext& ctx);

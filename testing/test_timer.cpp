@@ -6,7 +6,7 @@
 #include "sound/sound_lists.h"
 #include "testing/clock_text.h"
 
-void AskTimeLimit(AppContext& ctx) {
+void askTimeLimit(AppContext& ctx) {
     ProgramState& s = ctx.state;
     NUMREG7* results = ctx.windows.existing<NUMREG7>();
     PlaySoundFile(ctx, s.QuestionSound);
@@ -32,13 +32,13 @@ void AskTimeLimit(AppContext& ctx) {
         results->showTimeAllowed(testclock::untimedText());
 }
 
-void StartTestClock(AppContext& ctx) {
+void startTestClock(AppContext& ctx) {
     TestClock::of(ctx);
     ctx.state.TestStartDate = testclock::dateTimeText(ctx.clock.now());
     ctx.windows.get<Form1>().startTestClock();
 }
 
-void StopTestClock(AppContext& ctx) {
+void stopTestClock(AppContext& ctx) {
     ctx.windows.get<Form1>().stopTestClock();
 }
 

@@ -9,11 +9,11 @@ class AppContext;
 
 // Asks whether the test is timed and for how long; writes the results
 // window's "Test time".
-void AskTimeLimit(AppContext& ctx);
+void askTimeLimit(AppContext& ctx);
 
 // The clock runs from now until it is stopped.
-void StartTestClock(AppContext& ctx);
-void StopTestClock(AppContext& ctx);
+void startTestClock(AppContext& ctx);
+void stopTestClock(AppContext& ctx);
 
 class TestClock : public QObject {
     Q_OBJECT

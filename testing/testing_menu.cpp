@@ -63,8 +63,8 @@ TESTMENU::TESTMENU(AppContext& ctx) : ctx_(ctx) {
     SSPanel17 = makePanel(this, "SSPanel17", QStringLiteral("Exit"), Panel3D::Role::Button,
                           {4290, 3345, 945, 420}, buttonFont);
 
-    connect(SSPanel1, &Panel3D::clicked, this, [this] { act(RunTest); });
-    connect(SSPanel2, &Panel3D::clicked, this, [this] { act(RunContinuous); });
+    connect(SSPanel1, &Panel3D::clicked, this, [this] { act(runTest); });
+    connect(SSPanel2, &Panel3D::clicked, this, [this] { act(runContinuous); });
     connect(SSPanel3, &Panel3D::clicked, this, [this] { act(createTest); });
     connect(SSPanel4, &Panel3D::clicked, this, [this] { act(studentResults); });
     connect(SSPanel5, &Panel3D::clicked, this, [this] { act(multiplicationPractice); });

@@ -213,7 +213,7 @@ TEST_F(DefaultSoundsTest, ExitClosesTheWindowAndAChangeStaysInEffect) {
     EXPECT_EQ(ctx().windows.find(WindowId::Form4), nullptr);
 
     program.sound.played.clear();
-    PlaySoundCue(ctx(), kCorrectSound);
+    playSoundCue(ctx(), kCorrectSound);
     EXPECT_EQ(program.sound.played, QByteArrayList{"/snd/right.wav"});
 }
 

@@ -338,7 +338,7 @@ TEST_F(PickRandomSoundTest, AListWithNoUsedSlotEndsWithTheCurrentSoundEmpty) {
     LoadSoundLists(ctx());
     useRealRandom(3);
 
-    PlaySoundCue(ctx(), kCongratsSound);
+    playSoundCue(ctx(), kCongratsSound);
     EXPECT_TRUE(state().CongratsSound.isEmpty());
     ASSERT_EQ(program.sound.played.size(), 1u);
     EXPECT_TRUE(program.sound.played[0].isEmpty());
@@ -349,14 +349,14 @@ TEST_F(SoundListsTest, ACueWithRandomChoiceOffPlaysTheCurrentSoundUnchanged) {
     state().RandomSoundOn = 0;
     state().CorrectSound = "MINE.WAV";
     program.random.values = {0.0};
-    PlaySoundCue(ctx(), kCorrectSound);
+    playSoundCue(ctx(), kCorrectSound);
     EXPECT_EQ(program.sound.played, QByteArrayList{"MINE.WAV"});
     EXPECT_EQ(state().CorrectSound, "MINE.WAV");
 
     // Random choice on: the pick happens whether or not sound is on.
     state().RandomSoundOn = True;
     state().SoundOn = 0;
-    PlaySoundCue(ctx(), kCorrectSound);
+    playSoundCue(ctx(), kCorrectSound);
     EXPECT_EQ(state().CorrectSound, "MOVING.WAV");
     EXPECT_EQ(program.sound.played.size(), 1u);
 }

@@ -129,7 +129,7 @@ TEST_F(RunTestTest, AnErrorFileRefusesWrongAnswersAndAsksNoName) {
               })
         .when(showing(ctx(), 2, 2, {8, 8}), [&] { typeAnswer(ctx(), QStringLiteral("0")); });
     run.start();
-    RunTest(ctx());
+    runTest(ctx());
 
     EXPECT_EQ(program.prompts.shown().size(), 1u);
     EXPECT_EQ(refusedBefore, 0);  // sound is off: refused in silence
@@ -155,7 +155,7 @@ TEST_F(RunTestTest, NamesThatWouldLeaveTheDirectoryAreAskedAgain) {
     UiScript run(ctx());
     answerPass(run, ctx(), {{2, 3}}, {QStringLiteral("6")});
     run.start();
-    RunTest(ctx());
+    runTest(ctx());
     EXPECT_EQ(program.prompts.shown()[2].caption, QStringLiteral("Student Name"));
     EXPECT_EQ(program.prompts.shown()[2].buttons, msgbox::kOkExclamation);
     EXPECT_EQ(results()->Label18->caption(), QStringLiteral("Ann"));
@@ -175,7 +175,7 @@ TEST_F(RunTestTest, NoFileOrNoNameGivesUpTheRunAndWritesNoHonorRoll) {
         .expectOpenFile(program.path(QStringLiteral("ONE.TST")))
         .expectInput(QString());
     for (int attempt = 0; attempt < 2; ++attempt) {
-        RunTest(ctx());
+        runTest(ctx());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_FALSE(results());
         EXPECT_TRUE(cardWindow().isHidden());

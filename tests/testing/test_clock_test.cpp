@@ -21,7 +21,7 @@ protected:
 
     void startAt(const QTime& time) {
         program.clock.time = QDateTime(QDate(2026, 12, 13), time);
-        StartTestClock(ctx());
+        startTestClock(ctx());
     }
     void tickAt(const QTime& time) {
         program.clock.time = QDateTime(QDate(2026, 12, 13), time);
@@ -111,7 +111,7 @@ TEST_F(ClockTest, TheLimitIsAskedAgainUntilItIsATimeOrCancelled) {
         program.prompts.expectMessage(msgbox::kYes);
         for (const QString& text : c.typed)
             program.prompts.expectInput(text);
-        AskTimeLimit(ctx());
+        askTimeLimit(ctx());
         EXPECT_EQ(results->Label15->caption().toStdString(), c.label15);
         EXPECT_EQ(state().TimedTestAnswer, c.timedAnswer);
         EXPECT_EQ(state().TestTimeText.toStdString(), c.limit);
@@ -127,7 +127,7 @@ TEST_F(ClockTest, TheLimitIsAskedAgainUntilItIsATimeOrCancelled) {
     program.prompts.clear();
     state().SoundOn = True;
     program.prompts.expectMessage(msgbox::kNo);
-    AskTimeLimit(ctx());
+    askTimeLimit(ctx());
     EXPECT_EQ(results->Label15->caption(), QStringLiteral(" N/A"));
     EXPECT_EQ(state().SoundOn, True);
     EXPECT_EQ(state().TimedTestAnswer, msgbox::kNo);
@@ -148,7 +148,7 @@ TEST_F(ClockTest, ATimedRunStopsWhenTheTimeIsUpLeavingTheCardUnanswered) {
             program.clock.time = program.clock.time.addSecs(95);
         });
     run.start();
-    RunTest(ctx());
+    runTest(ctx());
     EXPECT_EQ(program.prompts.shown().back().text,
               QStringLiteral("Your time for this test it up!"));
     EXPECT_EQ(results->Label11->caption(), QStringLiteral(" 1"));
