@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the program's built-in sounds: short words spoken by espeak-ng and
 # trimmed and levelled by sox. Run it again after changing a word.
 # Needs: espeak-ng, sox (and ImageMagick for the pictures, see make_pictures.sh).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the program's icon, drawn by hand in numerola.svg, to the PNG that
 # the program shows as its window icon (Qt here has no SVG image plugin).
 # Run it again after changing the SVG; the PNG is kept in the repo.

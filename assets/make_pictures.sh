@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the flash card window's pictures: the cheerful background that is
 # stretched behind the card, and the 14 toolbar pictures (the digits 0 to 9,
 # Enter answer, Clear answer box, Return to Main Menu, Exit Numerola).

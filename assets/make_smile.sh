@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Draws the smiling face of the results window: 32 x 32 pixels in 16
 # colours, a yellow face on the windows' grey. Needs ImageMagick.
 set -euo pipefail

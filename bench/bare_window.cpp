@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for start-up: a bare Qt 6 window of the same kind as
 // Numerola's, a main window with a toolbar, a label and a line edit, and
 // nothing else. scripts/bench starts it in turn with the program.

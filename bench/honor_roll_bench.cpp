@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the honor roll takes to load and to save when it has grown to
 // 10,000 entries: the file read into entries, the entries written back whole
 // (as the results window's Continue does), and the results window's load,

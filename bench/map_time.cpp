@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program and tells how long it took until its first top-level
 // window of a given name was mapped on the X display. It listens to the root
 // window's structure events, so it waits without polling and costs the

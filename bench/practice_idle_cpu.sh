@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # How much CPU a drill costs while it waits for an answer: starts Numerola on
 # a virtual X display, opens the addition drill through the menus as a child
 # would, leaves the first card unanswered and reports the CPU time the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time and resident memory of Numerola beside a bare Qt window of the
 # same kind (bench/bare_window.cpp: a main window with a toolbar, a label and
 # a line edit), on one virtual X display in one run. The two are started in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the record viewer takes to open a large results file: from the
 // chosen file to the filled list and the average on the screen.
 #include "records/results_file.h"

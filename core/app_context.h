@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every window is handed: the program-wide state, the windows, and the
 // seams to the outside world (prompts, sound, clock, random, printer, exit).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/operation.h"
 
 std::optional<Operation> operationOfNumber(int number) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four operations the program drills and tests, with the sign it shows
 // for each and the number that stands for each: the kind of a drill and the
 // type code a test file starts with.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every program-wide variable, under its own name, type and start value.
 // Integer is a 16-bit signed integer whose flags hold -1 (true) or 0 (false);
 // Boolean is bool; Single is float. Only the sound variables outlive a run.

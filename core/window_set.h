@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window of the program by its name. A window is created (and its load
 // runs) the first time it is needed; one that is unloaded is created and
 // placed anew the next time it is shown. Windows reach each other only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kind and size checks every reader of the folder's files goes through:
 // any bytes, in a plain file or behind a link, a named pipe or a folder of
 // the same name, under a size limit taken from the input. A plain file is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the fuzz targets share: a quiet program context, a private scratch
 // directory as the current directory, and a check that stops the run with a
 // message when a reader breaks a promise.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // HROLL.DAT as the results window finds it: any bytes. Loading takes one
 // entry per line, and saving what was loaded and loading it again gives the
 // same entries (less the empty ones), so a Continue never changes a name.

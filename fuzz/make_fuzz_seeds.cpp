@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the seed corpora of the fuzz targets with the program's own writers,
 // so the fuzzers start from files the program really makes:
 //   make_fuzz_seeds fuzz/corpus

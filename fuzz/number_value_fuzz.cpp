@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number value of a typed text: an answer box, a limit box, a pause box,
 // a percentage field of a results file. Any text gives a number (never NaN),
 // blanks anywhere do not change it, and a value taken as a 16-bit Integer

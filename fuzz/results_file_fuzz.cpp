@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A student's results file as the record viewer finds it: any bytes. Every
 // whole record is listed, each row has the same width whatever the bytes,
 // and the average is a whole number followed by "%".

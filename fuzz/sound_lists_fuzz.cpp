@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six sound list files as a start finds them: the same bytes in each.
 // Loading fills every slot from its line or leaves it free, an exit writes
 // exactly 5 or 10 lines per file, and the next start reads back the very

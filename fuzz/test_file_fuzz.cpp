@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test and error files as the runner finds them: any bytes. Decoding keeps
 // every whole record and writes back to the same bytes, and the check that
 // refuses a file made elsewhere gives an answer without failing.

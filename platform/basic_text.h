@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number texts of the program: how a number is written into a box or a
 // caption, how a typed text is read as a number, and the two rounding rules.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system clock and the random source behind small interfaces, so tests
 // can fix them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's data files in a folder that may be shared: only regular
 // files are read or written (never a link, a folder, a pipe or a device), a
 // read is bounded by a size far above any real file, appends go to the end

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 3-D panel: a grey rectangle with a bevelled border and a centred
 // caption. Nearly every button and label of the program is one. A panel that
 // reacts to clicks takes the keyboard focus, is pressed with Space or Enter,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printer: prints one image as one page, one job.
 #pragma once
 

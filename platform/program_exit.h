@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ending the program at once, from anywhere: also from inside a loop that
 // waits for the learner or from an open prompt.
 #pragma once

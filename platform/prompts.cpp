@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/prompts.h"
 
 #include "platform/program_title.h"

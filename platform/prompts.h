@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every message box, input box and open-file dialog of the program goes
 // through this one interface, so tests can answer them from a script.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays wave files through the desktop's sound server (PulseAudio's simple
 // API, which PipeWire desktops serve too), decoding them with libsndfile.
 //

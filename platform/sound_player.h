@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound player: plays a sound file and returns when it has ended.
 #pragma once
 

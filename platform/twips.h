@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sizes and places are given in twips (1/1440 inch) and turned into pixels by
 // the screen's logical DPI. Also the rule by which a window places itself.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window's way back. The desktop may ask any window to close (Alt+F4, the
 // title bar, a task bar menu) whatever buttons the window has, and Escape is
 // the key a user presses to leave. Both do what the window's own way back

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The look shared by every window: the grey background, the fonts, and the
 // kinds of window border.
 #pragma once

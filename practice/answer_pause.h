@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every answer passes through: the pause after a right answer, which
 // shows it in green, then empties the box and counts it; and the running
 // score of a practice drill in the flash card window's caption.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the flash card window's controls stand, in twips, and the two rules
 // that rearrange them: the layout after the window is resized, and moving the
 // card to a point the learner picked. Kept apart from the window so the

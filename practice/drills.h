@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four practice drills: one card after another on the flash card window
 // until the learner returns to the main menu.
 #pragma once

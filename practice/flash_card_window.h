@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The flash card window: the one window on which every problem is shown.
 // It runs no drill itself: its handlers only set program-wide flags, change
 // the answer box or rearrange the card; the loop of a drill, a practice or a

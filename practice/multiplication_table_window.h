@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The multiplication table: every product from 1 x 1 to 12 x 12 in a grid
 // with the factors along its top row and left column. Not modal; each
 // showing builds it anew, and Close destroys it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The practice menu: picks one of the four drills, or goes back to the main
 // menu. A drill runs inside the click of its button.
 #pragma once

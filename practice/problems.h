@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The practice drills' problems: drawing a card within the number limits and
 // modes, the texts of its three boxes, and whether the limits leave any card
 // to draw at all. No windows here: the random source is handed in.

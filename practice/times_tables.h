@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times-table practice: the learner picks a multiplier and runs through
 // 1 x m up to 12 x m and round again, each card moving on the moment the
 // answer box holds the product, until the card window's Stop button.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/honor_roll.h"
 
 #include "platform/data_file.h"

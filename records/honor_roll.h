@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The honor roll file HROLL.DAT: one entry per line, 8-bit text, CR LF.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score of a graded pass: the percentages and counts the results window
 // shows, whether to offer a redo and to congratulate, and the redo list.
 #pragma once

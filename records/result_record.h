@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A student's results file: 41-byte records of 8-bit text, one per graded
 // test, oldest first, under the student's name with ".RLT".
 #pragma once

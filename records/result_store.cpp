@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/result_store.h"
 
 #include "records/honor_roll.h"

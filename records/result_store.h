@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Storing a graded result at the results window's Continue, in a folder that
 // other copies of the program may share: under the folder's lock, the
 // student's record is appended to the results file first, then the honor

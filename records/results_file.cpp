@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/results_file.h"
 
 #include "platform/basic_text.h"

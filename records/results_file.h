@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a student's results file: fixed 41-byte records of 8-bit text,
 // oldest first, and the texts the record viewer builds from them (one row per
 // record and the test average).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/results_window.h"
 
 #include "core/app_context.h"

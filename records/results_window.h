@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results window: the score of a graded test, the honor roll and its
 // file, the storing of the student's result, the redo of missed problems and
 // a printout of the window.

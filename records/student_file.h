@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One child, one results file. Names of files on the system the program was
 // first made for ignored letter case and trailing blanks and dots, so "Anna",
 // "anna" and "Anna " named one student with one file; here that matching is

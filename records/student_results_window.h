@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record viewer: one row per stored result of a student, the test
 // average, and the clearing of the student's results file.
 #pragma once

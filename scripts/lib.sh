@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the scripts: installing Debian packages that are missing, and the
 # runtime directory that Qt and PulseAudio want.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/limit_text_box.h"
 
 #include "platform/window_style.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A short multi-line text box: it holds at most a few characters, Enter
 // breaks the line inside the box instead of acting on the window, Tab moves
 // on to the next control, and the text is centred on a grey ground.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of the number limits window, apart from the window: which values
 // each of the nine boxes accepts and what it says when one is out of range,
 // how the addition modes are switched on, and which combinations of limits

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number limits window: the ranges the practice drills draw from and
 // their special modes. OK checks every box in turn and is the only way out.
 #pragma once

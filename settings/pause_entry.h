@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a typed pause length (in seconds) becomes the interval of the pause
 // timer, and how the interval is offered back as the next preset answer.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preferences window: switches the Enter key, the ANSWER button, sound,
 // random sounds and the background picture; sets the pause after an answer;
 // lets the user move the card and load another picture on the card window;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own help: a short guide to each window, written for a child
 // and the grown-up beside them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own help window, and the F1 key that opens it from every
 // window of the program at the page for that window.
 #pragma once

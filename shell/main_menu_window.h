@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu: the hub from which the learner reaches practice,
 // preferences, limits, testing and help, and the one place the program is
 // left from with its sound lists saved.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the program: tells the window set how to create each window.
 #pragma once
 

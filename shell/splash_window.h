@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The splash window. Its load is the program's start-up: every setting gets
 // its start value, the sound lists are read, and the welcome sound plays
 // before the splash is seen. No other window is built until it is needed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound/default_sounds_window.h"
 
 #include "core/app_context.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window that shows and changes the current sound of each kind: the
 // sound played when random choice is off. A change takes effect at once and
 // reaches the disk at exit.

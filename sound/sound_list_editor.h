@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window where the user edits the five candidate lists of sound cues:
 // picks a category, fills a free slot from a file dialog, frees a used slot
 // (never the last one), or listens to a slot. Changes go straight into the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five sound lists and current sounds: their six files, the random pick
 // and playback.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the test clock and of the time limit, and how a limit and the
 // elapsed time are read.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the test editor decides without looking at a window: the operation a
 // type button chooses, whether a typed problem may join the list, how a
 // problem is written into the list, and the counter under it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test editor: the teacher types one problem at a time into two boxes,
 // adds it to the list, and saves the list as a test file.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test and error files: a plain run of 4-byte problem records, the first of
 // which names the operation. The editor writes them, the runner reads them.
 #pragma once

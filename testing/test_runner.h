@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Running tests on the card window: the open step, Run Test, Run
 // Continuous, and the pass that poses the problems one card at a time.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test clock: the time-limit entry before a test, and the one-second
 // tick of the card window's Timer3 that shows the time used, keeps the
 // finish time and stops a timed pass when its time is up.

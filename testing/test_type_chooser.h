@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test type chooser: the first step of building a test fixes its
 // operation, then hands on to the test editor.
 #pragma once

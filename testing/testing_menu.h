@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The testing menu: the hub from which tests are run and made, results are
 // looked up, and the times tables are practised.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input boxes of the test editor take a number of two digits at most.
 #pragma once
 

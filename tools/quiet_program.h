@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A program context for tools that run windows and readers without a person:
 // every message is answered OK (Yes to a question), input boxes and file
 // dialogs are cancelled (or answered with one path), nothing sounds or prints, the clock stands

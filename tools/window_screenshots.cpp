@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders every window of the program, as it first shows, into PNG files:
 //   window_screenshots OUTPUT-DIR
 // Runs on the offscreen platform in a scratch directory holding the files of

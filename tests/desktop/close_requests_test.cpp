@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A close request (Alt+F4, a title bar, a task bar menu) and the Escape key,
 // window by window: the program always goes on in a window, or ends with its
 // sound lists written; it never runs on with no window at all.

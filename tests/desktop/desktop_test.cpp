@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program on today's desktops: everything by keyboard, the screen drawn
 // before a sound blocks, the windows' own colours under a dark theme, windows
 // kept whole on the screen, and names for screen readers.

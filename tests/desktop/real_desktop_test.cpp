@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program on a real desktop session: an Xvfb display with the openbox
 // window manager, keys sent through xdotool, and the accessible tree read over
 // AT-SPI on a private D-Bus session. Skipped, with the reason, where those

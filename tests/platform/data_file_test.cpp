@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's data files: only regular files are read or written, reads are
 // bounded, appends go to the end, and what a killed save left behind is
 // cleared without touching a save that another copy is making now.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving a file whole: the new bytes replace the old file only when every
 // one of them reached the disk.
 #include "platform/whole_file.h"

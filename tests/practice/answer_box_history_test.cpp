@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answer box starts every card afresh: it keeps no edit history of the
 // cards before, so undo cannot bring an earlier answer back, and a long
 // drill does not pile up the history of every key typed.

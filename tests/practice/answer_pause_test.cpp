@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pause after a right answer and the running score caption.
 #include "practice/answer_pause.h"
 #include "practice/flash_card_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The practice drills driven as a child drives them: from the practice menu,
 // typing or clicking answers in both answer modes, until "Return to Main Menu".
 #include "platform/panel3d.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The flash card window driven as a learner drives it: its load, layout,
 // card moves, the answer box's keys, the toolbar and the three buttons.
 #include "practice/flash_card_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing practice cards: the bounds of every drill and mode over many draws,
 // the order of the draws, the texts of the boxes, and the limits that leave
 // no card to draw.

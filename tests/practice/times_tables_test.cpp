@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times-table practice through the windows, and the multiplication table.
 #include "practice/times_tables.h"
 #include "platform/basic_text.h"

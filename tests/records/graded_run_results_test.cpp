@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A result stored by a graded run, read back in the student results viewer.
 #include "testing/testing_menu.h"
 #include "tests/testing/run_support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files in the class folder that are not what they seem: an honor roll or a
 // results file that is a link, a folder, a pipe or a device, one that is far
 // too large or cannot be read, and lines far longer than any entry. Each is

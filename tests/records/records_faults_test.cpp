@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The honor roll and a student's results when the disk fails: a full disk or
 // a folder that is gone gives a message naming the file, the stored honor
 // roll stays whole, and a results file keeps exactly its earlier records.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/result_record.h"
 
 #include "tests/support/test_program.h"

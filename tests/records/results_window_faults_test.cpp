@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Continue on the results window when the disk fails: the honor roll and the
 // student's result cannot be stored. Each file is named in a message, the
 // program goes on to the testing menu, and what was stored before stays

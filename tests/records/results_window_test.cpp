@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results window: its honor roll, Continue's stored result, Print and
 // Clear Honor Roll.
 #include "records/results_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A class folder that several copies of the program share: copies racing to
 // store results lose nothing, a copy killed between its two saves leaves
 // both files whole, a lock held elsewhere is waited for a bounded time and

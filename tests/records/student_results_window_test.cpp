@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/student_results_window.h"
 #include "platform/panel3d.h"
 #include "platform/twips.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // records_writer: one copy of the program's own storing at the results
 // window's Continue, run as a process of its own so that several copies can
 // race in one folder (tests/records/shared_folder_test.cpp).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the limits window stores is what the drills draw from: limits set by
 // typing and clicking in the window, then a drill run from the practice menu.
 #include "platform/panel3d.h"

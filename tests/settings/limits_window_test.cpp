@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/limits_window.h"
 #include "platform/panel3d.h"
 #include "platform/twips.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own help: opened by the main menu's Help button and by F1 in
 // any window, at the page for that window, leaving every other window as it
 // was.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu: its load, its place, where each button leads, and the exit.
 #include "platform/panel3d.h"
 #include "platform/twips.h"

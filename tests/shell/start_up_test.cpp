@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up as a learner meets it: the sound list messages of a first
 // start, the welcome sound before the splash, the start values, the splash's
 // place, and Continue.

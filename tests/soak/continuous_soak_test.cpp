@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A thousand passes of Run Continuous answered by script: every card shows
 // its problem in order, every wrong answer is refused until corrected, and
 // the resident memory after the warm-up does not grow.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long drill answered by script as a child answers: the answer typed into
 // Text3 and Enter pressed, one card in ten answered wrong first. The counts
 // come out exact, and the resident memory after the warm-up does not grow.

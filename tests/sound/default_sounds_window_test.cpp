@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Default Sounds Entry" window, driven through its five buttons, the
 // question it asks and the file dialog, and read back from the current
 // sounds and SNDNORND.DAT.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real sound player: sounds go out through the desktop's sound server and
 // the call returns when they have ended. The playing tests need a server
 // whose null sink is named in NUMEROLA_TEST_SINK (the test command starts

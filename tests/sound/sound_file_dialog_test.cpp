@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real open-file dialog as the sound windows open it: "*.WAV" lists wave
 // files whatever the letter case of their names, and the choice comes back
 // as a full path.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Modify Sounds" window, driven as a user drives it: clicking a
 // category and a slot, then the buttons, answering the messages and the file
 // dialog, and reading the lists and the files written at exit.

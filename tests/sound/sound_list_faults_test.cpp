@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound lists when the disk fails at exit: a full disk, a folder that is
 // gone. Each file that cannot be written is named in a message, the program
 // still ends, and every list stored before stays as it was, byte for byte.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six sound list files, the random pick and the silence of PlaySoundFile,
 // met as a user meets them: through the directory the program keeps its
 // files in and the messages it shows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared by the sound tests: the files of a first start, and lines as the
 // sound list files hold them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole run as a parent meets the sound windows: a first start, the
 // preferences window's "Modify list" and "Default sounds", and the exit
 // through the main menu that writes what was changed.

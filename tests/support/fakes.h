@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stand-ins for the outside world: prompts answered from a script, a sound
 // player that only records, a clock and a random source that tests set.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ways the disk fails under a program, which hold for root too (CI runs as
 // root, and root writes past every permission bit).
 #pragma once

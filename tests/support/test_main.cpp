@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one main of every test program: a QApplication on the offscreen
 // platform, then GoogleTest.
 #include <gtest/gtest.h>

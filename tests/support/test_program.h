@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole program for a test: a fresh context with scripted prompts, a
 // recording sound player, a fixed clock and random source, every window
 // installed, and its own empty current directory.

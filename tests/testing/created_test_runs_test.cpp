@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A test built in the editor, from the testing menu's "Create Test", is the
 // test the runner opens.
 #include "platform/panel3d.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The open step: the dialog, the reading of test and error files, and the
 // files it refuses.
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Graded passes and what their score shows: one table for the score's own
 // test and for the test that runs the same passes through the card window.
 #pragma once

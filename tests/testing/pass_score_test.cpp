@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/pass_score.h"
 
 #include "tests/testing/pass_cases.h"

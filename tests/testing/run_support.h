@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the test-run tests share: test files made from problem lists, and
 // scripted answers typed into the card while a pass waits.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Run Test and Run Continuous from the testing menu, as a student and a
 // teacher use them: scripted prompts, typed answers, files byte for byte.
 #include "testing/test_runner.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The time-limit entry and the ticks of the test clock, with a fixed clock.
 #include "testing/test_runner.h"
 #include "testing/test_timer.h"

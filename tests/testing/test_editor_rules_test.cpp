@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "testing/test_editor_rules.h"
 
 #include <gtest/gtest.h>

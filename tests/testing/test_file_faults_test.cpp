@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test files when the disk fails. Saving: the disk fills up while the file
 // is written, or the folder is gone; the teacher is told which file, the
 // list stays in the editor to be saved again, and an older test of that name

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pass through the card window: typed answers, STOP, and the scores it
 // leaves in the results window.
 #include "testing/test_runner.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The testing menu: its buttons at their places and where each one leads.
 #include "testing/testing_menu.h"
 
