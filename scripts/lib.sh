@@ -56,6 +56,11 @@ start_xvfb() { # scratch-dir
     export DISPLAY=":$(head -1 "$number")" QT_QPA_PLATFORM=xcb
 }
 
+# ccache hits across clones and build folders only with paths relative to
+# the tree, and with a precompiled header only when told to trust it.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$ROOT}"
+export CCACHE_SLOPPINESS="pch_defines,time_macros${CCACHE_SLOPPINESS:+,$CCACHE_SLOPPINESS}"
+
 configure_and_build() { # build-dir [extra cmake args...]
     local dir=$1
     shift
