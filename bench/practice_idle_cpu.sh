@@ -29,14 +29,8 @@ trap cleanup EXIT
 start_xvfb "$work"
 pids+=("$XVFB_PID")
 
-# Sound lists as a first run leaves them, so no start-up message shows.
 cd "$work"
-printf 'HOORAH.WAV\r\nMESSAGE.WAV\r\nWHYME.WAV\r\nMOVING.WAV\r\nMESSAGE.WAV\r\n' >SNDNORND.DAT
-printf 'WHYME.WAV\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n' >SNDERR.DAT
-printf 'MOVING.WAV\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n' >SNDCOR.DAT
-printf 'MESSAGE.WAV\r\n\r\n\r\n\r\n\r\n' >SNDQUE.DAT
-printf 'HOORAH.WAV\r\n\r\n\r\n\r\n\r\n' >SNDCON.DAT
-printf 'MESSAGE.WAV\r\n\r\n\r\n\r\n\r\n' >SNDINF.DAT
+write_first_run_sound_lists
 
 "$build/numerola" >/dev/null 2>&1 &
 app=$!

@@ -37,14 +37,8 @@ pids+=("$XVFB_PID")
 # No sound server: the player gives up at once.
 export PULSE_SERVER="unix:$work/no-such-server"
 
-# Sound lists as a first run leaves them, so no start-up message shows.
 cd "$work"
-printf 'HOORAH.WAV\r\nMESSAGE.WAV\r\nWHYME.WAV\r\nMOVING.WAV\r\nMESSAGE.WAV\r\n' >SNDNORND.DAT
-printf 'WHYME.WAV\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n' >SNDERR.DAT
-printf 'MOVING.WAV\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n' >SNDCOR.DAT
-printf 'MESSAGE.WAV\r\n\r\n\r\n\r\n\r\n' >SNDQUE.DAT
-printf 'HOORAH.WAV\r\n\r\n\r\n\r\n\r\n' >SNDCON.DAT
-printf 'MESSAGE.WAV\r\n\r\n\r\n\r\n\r\n' >SNDINF.DAT
+write_first_run_sound_lists
 
 numerola=("$build/numerola")
 bare=("$build/bench/bare_window")

@@ -92,3 +92,14 @@ export_sanitizer_options() {
     export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
     export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 }
+
+# Writes the six sound lists into the current folder as a first run leaves
+# them, so a program started there shows no start-up message.
+write_first_run_sound_lists() {
+    printf 'HOORAH.WAV\r\nMESSAGE.WAV\r\nWHYME.WAV\r\nMOVING.WAV\r\nMESSAGE.WAV\r\n' >SNDNORND.DAT
+    printf 'WHYME.WAV\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n' >SNDERR.DAT
+    printf 'MOVING.WAV\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n' >SNDCOR.DAT
+    printf 'MESSAGE.WAV\r\n\r\n\r\n\r\n\r\n' >SNDQUE.DAT
+    printf 'HOORAH.WAV\r\n\r\n\r\n\r\n\r\n' >SNDCON.DAT
+    printf 'MESSAGE.WAV\r\n\r\n\r\n\r\n\r\n' >SNDINF.DAT
+}
