@@ -132,13 +132,13 @@ bool PulseSoundPlayer::connect(Format format) {
     if (stream_ && format == format_)
         return true;
     disconnect();
-    pa_sample_spec spec{};
-    spec.format = PA_SAMPLE_S16NE;
-    spec.rate = static_cast<uint32_t>(format.rate);
-    spec.channels = static_cast<uint8_t>(format.channels);
+    pa_sample_spec sample{};
+    sample.format = PA_SAMPLE_S16NE;
+    sample.rate = static_cast<uint32_t>(format.rate);
+    sample.channels = static_cast<uint8_t>(format.channels);
     int error = 0;
-    stream_ = pa_simple_new(nullptr, "Numerola", PA_STREAM_PLAYBACK, nullptr, "cue", &spec, nullptr,
-                            nullptr, &error);
+    stream_ = pa_simple_new(nullptr, "Numerola", PA_STREAM_PLAYBACK, nullptr, "cue", &sample,
+                            nullptr, nullptr, &error);
     if (!stream_) {
         warnOnce(QStringLiteral("no sound server: %1").arg(QString::fromUtf8(pa_strerror(error))));
         return false;
