@@ -70,7 +70,9 @@ TEST_F(ResultsWindowFaults, ADiskThatFillsUpKeepsTheStoredHonorRollAndResults) {
     expectToldOfBothFilesAndBackAtTheMenu();
     EXPECT_EQ(program.readFile("HROLL.DAT"), kStoredRoll);
     EXPECT_EQ(program.readFile("Anna.RLT"), storedResults);
-    EXPECT_EQ(namesIn(program.dir()), QStringList({"Anna.RLT", "HROLL.DAT", "TWO.TST"}));
+    // Nothing half-written is left; the answer log was kept during the test.
+    EXPECT_EQ(namesIn(program.dir()),
+              QStringList({"Anna.LOG", "Anna.RLT", "HROLL.DAT", "TWO.TST"}));
 }
 
 TEST_F(ResultsWindowFaults, AFolderThatIsGoneIsToldForBothFiles) {
