@@ -3,6 +3,7 @@
 
 # Packages to build and run the program.
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config ccache qt6-base-dev libqt6printsupport6
+                qt6-charts-dev libqt6opengl6-dev
                 libsndfile1-dev libpulse-dev libgtest-dev fonts-liberation fonts-dejavu-core)
 # Further packages the tests need: a sound server to listen to, PDF tools.
 TEST_PACKAGES=(pulseaudio pulseaudio-utils poppler-utils)

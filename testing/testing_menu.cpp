@@ -28,6 +28,10 @@ void studentResults(AppContext& ctx) {
     ShowStudentResults(ctx);
 }
 
+void classProgress(AppContext& ctx) {
+    ctx.windows.show(WindowId::ClassView);
+}
+
 void multiplicationPractice(AppContext& ctx) {
     runTimesTablePractice(ctx);
 }
@@ -68,6 +72,10 @@ TESTMENU::TESTMENU(AppContext& ctx) : ctx_(ctx) {
     twips::place(*SSPanel5, 225, 1530, 4275, 450);
     SSPanel17 = makeButton(this, "SSPanel17", "Exit", buttonFont);
     twips::place(*SSPanel17, 4290, 3345, 945, 420);
+    ClassProgressButton = makeButton(this, "ClassProgressButton", "Class Progress", buttonFont);
+    twips::place(*ClassProgressButton, 450, 3345, 2130, 420);
+    ClassProgressButton->setAccessibleDescription(
+        QStringLiteral("Shows every student of this folder with their tests and progress"));
 
     connect(SSPanel1, &Panel3D::clicked, this, [this] { act(RunTest); });
     connect(SSPanel2, &Panel3D::clicked, this, [this] { act(RunContinuous); });
@@ -75,6 +83,7 @@ TESTMENU::TESTMENU(AppContext& ctx) : ctx_(ctx) {
     connect(SSPanel4, &Panel3D::clicked, this, [this] { act(studentResults); });
     connect(SSPanel5, &Panel3D::clicked, this, [this] { act(multiplicationPractice); });
     connect(SSPanel17, &Panel3D::clicked, this, [this] { act(exitMenu); });
+    connect(ClassProgressButton, &Panel3D::clicked, this, [this] { act(classProgress); });
 
     twips::placeWindow(*this, kWidth, kHeight, 2, 4);
 }
