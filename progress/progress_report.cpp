@@ -145,7 +145,7 @@ QByteArray testsCsv(const StudentProgress& progress) {
         if (file.contains(QLatin1Char(',')) || file.contains(QLatin1Char('"')))
             fileField =
                 '"' + file.replace(QLatin1String("\""), QLatin1String("\"\"")).toUtf8() + '"';
-        csv += t.time.toString(Qt::ISODate).toUtf8() + ',' + fileField + ',' +
+        csv += answerlog::timeText(t.time).toUtf8() + ',' + fileField + ',' +
                answerlog::operationWord(t.operation).toUtf8() + ',' +
                QByteArray::number(t.answered) + ',' + QByteArray::number(t.right) + ',' +
                QByteArray::number(qRound(t.percent())) + ',' +

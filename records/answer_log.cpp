@@ -58,6 +58,31 @@ std::optional<QStringList> splitFields(QStringView line) {
 
 }  // namespace
 
+QString timeText(const QDateTime& time) {
+    return time.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+}
+
+QDateTime timeFromText(QStringView text) {
+    // "2026-12-13T10:00:05", read by hand: parsing through the local time
+    // zone costs more than the rest of a row together.
+    if (text.size() != 19 || text[4] != QLatin1Char('-') || text[7] != QLatin1Char('-') ||
+        text[10] != QLatin1Char('T') || text[13] != QLatin1Char(':') ||
+        text[16] != QLatin1Char(':'))
+        return QDateTime();
+    bool ok[6] = {};
+    const int y = text.mid(0, 4).toInt(&ok[0]), mo = text.mid(5, 2).toInt(&ok[1]),
+              d = text.mid(8, 2).toInt(&ok[2]), h = text.mid(11, 2).toInt(&ok[3]),
+              mi = text.mid(14, 2).toInt(&ok[4]), sec = text.mid(17, 2).toInt(&ok[5]);
+    for (bool b : ok)
+        if (!b)
+            return QDateTime();
+    const QDate date(y, mo, d);
+    const QTime time(h, mi, sec);
+    if (!date.isValid() || !time.isValid())
+        return QDateTime();
+    return QDateTime(date, time, Qt::UTC);
+}
+
 QByteArray headerLine() {
     return QByteArrayLiteral(
         "time,test,pass,operation,top,bottom,right answer,answer given,result,seconds\n");
@@ -96,7 +121,7 @@ QString numberText(double value) {
 QByteArray rowBytes(const Answer& a) {
     QByteArray row;
     row.reserve(96);
-    row += field(a.time.toString(Qt::ISODate));
+    row += timeText(a.time).toLatin1();
     row += ',' + field(a.testFile);
     row += a.redo ? QByteArrayLiteral(",redo") : QByteArrayLiteral(",first");
     row += ',' + field(operationWord(a.operation));
@@ -153,24 +178,35 @@ bool appendAnswer(const QString& path, const Answer& answer, QString* error) {
 }
 
 std::optional<Answer> parseRow(QStringView line) {
-    const std::optional<QStringList> fields = splitFields(line);
-    if (!fields || fields->size() != 10)
+    // Most rows hold no quotation mark: their fields are read in place.
+    QStringList owned;
+    QList<QStringView> f;
+    if (line.contains(QLatin1Char('"'))) {
+        std::optional<QStringList> fields = splitFields(line);
+        if (!fields)
+            return std::nullopt;
+        owned = std::move(*fields);
+        for (const QString& field : owned)
+            f.push_back(field);
+    } else {
+        f = line.split(QLatin1Char(','));
+    }
+    if (f.size() != 10)
         return std::nullopt;
-    const QStringList& f = *fields;
     Answer a;
-    a.time = QDateTime::fromString(f[0], Qt::ISODate);
+    a.time = timeFromText(f[0]);
     if (!a.time.isValid())
         return std::nullopt;
-    a.testFile = f[1];
+    a.testFile = f[1].toString();
     if (f[2] != QLatin1String("first") && f[2] != QLatin1String("redo"))
         return std::nullopt;
     a.redo = f[2] == QLatin1String("redo");
-    a.operation = signOfWord(f[3]);
+    a.operation = signOfWord(f[3].toString());
     bool okTop = false, okBottom = false, okRight = false, okSeconds = false;
     a.top = f[4].toInt(&okTop);
     a.bottom = f[5].toInt(&okBottom);
     a.rightAnswer = f[6].toDouble(&okRight);
-    a.given = f[7];
+    a.given = f[7].toString();
     if (f[8] != QLatin1String("right") && f[8] != QLatin1String("wrong"))
         return std::nullopt;
     a.right = f[8] == QLatin1String("right");

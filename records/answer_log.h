@@ -29,6 +29,12 @@ struct Answer {
     friend bool operator==(const Answer&, const Answer&) = default;
 };
 
+// A row's time, "2026-12-13T10:00:05" (ISO 8601, the clock's own time), and
+// back; a time read back is held as UTC so that reading it needs no time
+// zone (its fields are those written).
+QString timeText(const QDateTime& time);
+QDateTime timeFromText(QStringView text);
+
 // The first line of every log.
 QByteArray headerLine();
 // One row, ended by a line feed; fields holding a comma, a quotation mark or

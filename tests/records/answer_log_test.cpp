@@ -11,7 +11,7 @@ using namespace runsupport;
 
 namespace {
 
-const QDateTime kTen(QDate(2026, 12, 13), QTime(10, 0, 5));
+const QDateTime kTen(QDate(2026, 12, 13), QTime(10, 0, 5), Qt::UTC);
 const QString kDivide = QString(QChar(0x00F7));
 
 TEST(AnswerLog, RowsAreQuotedCsvThatReadsBack) {
