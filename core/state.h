@@ -97,6 +97,9 @@ struct ProgramState {
     Integer TimerElapsedMinutes = 0;
     Integer TimerRemainderSeconds = 0;
     ::ResultRecord ResultRecord;
+    // The student's answer log could not be written: said once, until a
+    // write succeeds again.
+    bool AnswerLogFailed = false;
 
     // Sounds: the current sound of each kind and the candidate lists.
     SoundName ErrorSound;

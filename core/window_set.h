@@ -28,6 +28,8 @@ enum class WindowId {
     Form4,       // default sounds
     FORM6,       // multiplication table
     HelpWindow,  // the program's own help
+    Progress,    // one student's progress: mastery grid, chart, reports
+    ClassView,   // every student of the folder, one row each
     Count
 };
 

@@ -9,6 +9,7 @@
 #include "platform/window_style.h"
 #include "records/results_file.h"
 #include "records/student_file.h"
+#include "records/student_progress_view.h"
 #include "sound/sound_lists.h"
 
 #include <QDir>
@@ -54,6 +55,13 @@ Form2::Form2(AppContext& ctx) : ctx_(ctx) {
                            {450, 5160, 1215, 405}, font);
     Command3d2 = makePanel(this, "Command3d2", QStringLiteral("Continue"), Panel3D::Role::Button,
                            {3720, 5175, 1215, 405}, font);
+
+    ProgressButton = makePanel(this, "ProgressButton", QStringLiteral("Progress"),
+                               Panel3D::Role::Button, {1935, 5160, 1515, 405}, font);
+    ProgressButton->setAccessibleDescription(
+        QStringLiteral("Shows this student's progress: a chart, a grid of facts and reports"));
+    connect(ProgressButton, &Panel3D::clicked, this,
+            [this] { ShowStudentProgress(ctx_, ctx_.state.TestFilePath); });
 
     connect(Command3d1, &Panel3D::clicked, this, [this] { clearList(); });
     connect(Command3d2, &Panel3D::clicked, this, [this] { continueToMenu(); });

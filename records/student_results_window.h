@@ -27,6 +27,9 @@ public:
     Panel3D* Panel3d3 = nullptr;    // the test average
     Panel3D* Command3d1 = nullptr;  // "Clear list"
     Panel3D* Command3d2 = nullptr;  // "Continue"
+    // "Progress": the progress window for the student whose file is shown;
+    // in the free space between "Clear list" and "Continue".
+    Panel3D* ProgressButton = nullptr;
 
 private:
     void clearList();

@@ -124,6 +124,20 @@ std::vector<HelpTopic> makeTopics() {
                         "average. <b>Clear list</b> deletes that student's results; "
                         "<b>Continue</b> goes back.</p>"),
          {W::Form2}},
+        {QStringLiteral("progress"),
+         QStringLiteral("Progress"),
+         QStringLiteral(
+             "<p><b>Progress</b> in the student results window shows how that student is doing: "
+             "a chart of the score of each test, one line for each kind of problem, with the "
+             "honor roll's line at 90 percent; a grid of facts for each kind (top number down, "
+             "bottom number across) in grey for never tried, red for mostly wrong, yellow for "
+             "right but slow and green for mastered; and the facts missed most. Point at a "
+             "square to see its counts. <b>Print</b>, <b>Save as PDF</b> and <b>Export CSV</b> "
+             "make a report.</p>"
+             "<p><b>Class Progress</b> in the testing menu lists every student of this folder "
+             "with tests taken, last test, averages and trend; sort by name or by need, and "
+             "open a student's progress from a row.</p>"),
+         {W::Progress, W::ClassView}},
         {QStringLiteral("times"),
          QStringLiteral("Multiplication table"),
          QStringLiteral(

@@ -5,6 +5,8 @@
 #include "practice/flash_card_window.h"
 #include "practice/multiplication_table_window.h"
 #include "practice/practice_menu.h"
+#include "progress/class_view_window.h"
+#include "progress/progress_window.h"
 #include "records/results_window.h"
 #include "records/student_results_window.h"
 #include "settings/limits_window.h"
@@ -28,6 +30,8 @@ void installProgramWindows(AppContext& ctx) {
     ctx.windows.setFactory(WindowId::MENURUN, [&ctx] { return new MENURUN(ctx); });
     ctx.windows.setFactory(WindowId::FORM6, [&ctx] { return new FORM6(ctx); });
     ctx.windows.setFactory(WindowId::Form2, [&ctx] { return new Form2(ctx); });
+    ctx.windows.setFactory(WindowId::Progress, [&ctx] { return new ProgressWindow(ctx); });
+    ctx.windows.setFactory(WindowId::ClassView, [&ctx] { return new ClassViewWindow(ctx); });
     ctx.windows.setFactory(WindowId::LIMITSFORM, [&ctx] { return new LIMITSFORM(ctx); });
     ctx.windows.setFactory(WindowId::PREFMENU, [&ctx] { return new PREFMENU(ctx); });
     ctx.windows.setFactory(WindowId::Form7, [&ctx] { return new Form7(ctx); });

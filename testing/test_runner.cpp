@@ -6,6 +6,7 @@
 #include "platform/basic_text.h"
 #include "practice/answer_pause.h"
 #include "practice/flash_card_window.h"
+#include "records/answer_log.h"
 #include "records/pass_score.h"
 #include "records/result_record.h"
 #include "records/results_window.h"
@@ -84,11 +85,15 @@ void RunTestPass(AppContext& ctx) {
                          s.TestOperator + basic::numberText(problem.BottomNumber));
         const double expected = expectedAnswer(s.TestOperator, problem);
         card.focusAnswer();
+        const QDateTime shownAt = ctx.clock.now();
 
         bool stopped = false;
         for (;;) {
             if (s.EnterPressed == True) {
                 const bool right = basic::numberValue(card.typedAnswer()) == expected;
+                if (const NUMREG7* results = ctx.windows.existing<NUMREG7>())
+                    answerlog::logTestAnswer(ctx, results->studentName(), problem, expected,
+                                             card.typedAnswer(), right, shownAt);
                 if (s.OutOfTime == False && s.GradedTest == False && !right) {
                     card.focusAnswer();
                     playSoundCue(ctx, kErrorSound);

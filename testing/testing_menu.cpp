@@ -23,6 +23,10 @@ void studentResults(AppContext& ctx) {
     ShowStudentResults(ctx);
 }
 
+void classProgress(AppContext& ctx) {
+    ctx.windows.show(WindowId::ClassView);
+}
+
 void multiplicationPractice(AppContext& ctx) {
     runTimesTablePractice(ctx);
 }
@@ -63,6 +67,10 @@ TESTMENU::TESTMENU(AppContext& ctx) : ctx_(ctx) {
                          Panel3D::Role::Button, {225, 1530, 4275, 450}, buttonFont);
     SSPanel17 = makePanel(this, "SSPanel17", QStringLiteral("Exit"), Panel3D::Role::Button,
                           {4290, 3345, 945, 420}, buttonFont);
+    ClassProgressButton = makePanel(this, "ClassProgressButton", QStringLiteral("Class Progress"),
+                                    Panel3D::Role::Button, {450, 3345, 2130, 420}, buttonFont);
+    ClassProgressButton->setAccessibleDescription(
+        QStringLiteral("Shows every student of this folder with their tests and progress"));
 
     connect(SSPanel1, &Panel3D::clicked, this, [this] { act(runTest); });
     connect(SSPanel2, &Panel3D::clicked, this, [this] { act(runContinuous); });
@@ -71,6 +79,7 @@ TESTMENU::TESTMENU(AppContext& ctx) : ctx_(ctx) {
     connect(SSPanel5, &Panel3D::clicked, this, [this] { act(multiplicationPractice); });
     connect(SSPanel17, &Panel3D::clicked, this, [this] { act(exitMenu); });
     wayback::install(*this, [this] { act(exitMenu); });
+    connect(ClassProgressButton, &Panel3D::clicked, this, [this] { act(classProgress); });
 
     twips::placeWindow(*this, kWidth, kHeight, 2, 4);
 }

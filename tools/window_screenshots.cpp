@@ -5,7 +5,9 @@
 // a first session, so no start-up message is needed.
 #include "platform/panel3d.h"
 #include "practice/flash_card_window.h"
+#include "records/answer_log.h"
 #include "records/result_record.h"
+#include "records/student_progress_view.h"
 #include "records/student_results_window.h"
 #include "shell/program.h"
 #include "testing/clock_text.h"
@@ -21,6 +23,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -68,6 +71,32 @@ int main(int argc, char* argv[]) {
         results += results::recordBytes(
             results::buildRecord(percent, QDate(2024, 3, 5), QString::fromLatin1(test)));
     writeFile("ANNA.RLT", results);
+    // Three weeks of Anna's answers, and two more students, for the progress
+    // window and the class view.
+    QByteArray log = answerlog::headerLine();
+    const QString signs[] = {QStringLiteral("+"), QStringLiteral("x")};
+    for (int day = 0; day < 21; ++day)
+        for (int card = 0; card < 20; ++card) {
+            const QString sign = signs[day % 2];
+            const int top = (card * 5 + day) % 11 + 1, bottom = (card * 3 + day * 7) % 12 + 1;
+            const bool right = (card * 7 + day * 3) % 10 < 6 + day / 7 || top < 4;
+            log += answerlog::rowBytes(
+                {QDateTime(QDate(2024, 2, 12).addDays(day), QTime(9, 0, card * 2)),
+                 sign == QLatin1String("+") ? QStringLiteral("ADDITION 1.TST")
+                                            : QStringLiteral("TIMES TABLES.TST"),
+                 false, sign, top, bottom, 0, QString(), right,
+                 double((top * bottom) % 7 + (sign == QLatin1String("x") && top > 7 ? 4 : 1))});
+        }
+    writeFile("ANNA.LOG", log);
+    for (const auto& [file, percents] :
+         {std::pair<const char*, std::vector<float>>{"BEN.RLT", {95, 90, 80, 70}},
+          {"CARLA.RLT", {60, 70, 85, 92}}}) {
+        QByteArray bytes;
+        for (size_t i = 0; i < percents.size(); ++i)
+            bytes += results::recordBytes(results::buildRecord(
+                percents[i], QDate(2024, 3, 1 + int(i)), QStringLiteral("ADDITION 1.TST")));
+        writeFile(file, bytes);
+    }
 
     QuietProgram program;
     AppContext& ctx = program.ctx();
@@ -138,6 +167,16 @@ int main(int argc, char* argv[]) {
         ++written;
         ctx.windows.unload(WindowId::Form2);
     }
+    ShowStudentProgress(ctx, QDir::current().filePath(QStringLiteral("ANNA.RLT")));
+    if (QWidget* progress = ctx.windows.find(WindowId::Progress)) {
+        QApplication::processEvents();
+        progress->grab().save(out.filePath(QStringLiteral("progress.png")));
+        std::printf("  %-28s %dx%d\n", "progress.png", progress->width(), progress->height());
+        ++written;
+        ctx.windows.unload(WindowId::Progress);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    shoot(WindowId::ClassView, "class_progress.png");
     shoot(WindowId::Form7, "sound_list_editor.png");
     shoot(WindowId::Form4, "default_sounds.png");
     shoot(WindowId::HelpWindow, "help.png");

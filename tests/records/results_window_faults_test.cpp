@@ -76,7 +76,9 @@ TEST_F(ResultsWindowFaults, ADiskThatFillsUpKeepsTheStoredHonorRollAndResults) {
     expectToldOfAndBackAtTheMenu("Anna.RLT", msgbox::kOkExclamation);
     EXPECT_EQ(program.readFile("HROLL.DAT"), kStoredRoll);
     EXPECT_EQ(program.readFile("Anna.RLT"), storedResults);
-    EXPECT_EQ(namesIn(program.dir()), QStringList({"Anna.RLT", "HROLL.DAT", "TWO.TST"}));
+    // Nothing half-written is left; the answer log was kept during the test.
+    EXPECT_EQ(namesIn(program.dir()),
+              QStringList({"Anna.LOG", "Anna.RLT", "HROLL.DAT", "TWO.TST"}));
 }
 
 // Not even the lock beside the data can be made: it is named, and Cancel

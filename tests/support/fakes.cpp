@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QTextDocument>
 #include <QWidget>
 
 namespace {
@@ -87,6 +88,13 @@ std::optional<QString> ScriptedPrompts::showOpenFile(const OpenFileRequest& requ
               e))
         return std::nullopt;
     return e.path;
+}
+
+bool FakePrinter::printDocument(QTextDocument& document, const QString&, QString* error) {
+    documents.push_back(document.toPlainText());
+    if (!works && error)
+        *error = QStringLiteral("The report could not be printed.");
+    return works;
 }
 
 void FakeExit::endNow() {

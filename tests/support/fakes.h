@@ -115,7 +115,10 @@ public:
                 QStringLiteral("No printer is set up on this computer, so nothing was printed.");
         return works;
     }
+    bool printDocument(QTextDocument& document, const QString& documentName,
+                       QString* error) override;
     std::vector<QImage> images;
+    std::vector<QString> documents;  // the plain text of each printed document
     bool works = true;
 };
 

@@ -1,0 +1,161 @@
+#include "progress/progress_data.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace progress {
+
+Mastery FactStats::mastery() const {
+    if (tried == 0)
+        return Mastery::NeverTried;
+    if (right < kMasteredShare * tried)
+        return Mastery::MostlyWrong;
+    if (averageRightSeconds() > kSlowSeconds)
+        return Mastery::Slow;
+    return Mastery::Mastered;
+}
+
+int operationOrder(const QString& sign) {
+    static const QStringList order = {QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("x"),
+                                      QString(QChar(0x00F7))};
+    const qsizetype i = order.indexOf(sign);
+    return i < 0 ? 4 : int(i);
+}
+
+QString operationTitle(const QString& sign) {
+    QString word = answerlog::operationWord(sign);
+    if (!word.isEmpty())
+        word[0] = word[0].toUpper();
+    return word;
+}
+
+double factAnswer(const QString& sign, int top, int bottom) {
+    if (sign == QLatin1String("+"))
+        return top + bottom;
+    if (sign == QLatin1String("-"))
+        return top - bottom;
+    if (sign == QLatin1String("x"))
+        return double(top) * bottom;
+    return bottom ? double(Single(top) / Single(bottom)) : 0.0;
+}
+
+QString factText(const QString& sign, int top, int bottom) {
+    return QStringLiteral("%1 %2 %3").arg(top).arg(sign).arg(bottom);
+}
+
+std::vector<TestScore> testsOf(const std::vector<answerlog::Answer>& answers) {
+    std::vector<TestScore> tests;
+    bool open = false;
+    int firstTop = 0, firstBottom = 0;
+    QDateTime last;
+    for (const answerlog::Answer& a : answers) {
+        if (a.redo) {
+            open = false;
+            continue;
+        }
+        const bool startsNew = !open || a.testFile != tests.back().testFile ||
+                               last.secsTo(a.time) > 30 * 60 ||
+                               (a.top == firstTop && a.bottom == firstBottom);
+        if (startsNew) {
+            TestScore t;
+            t.time = a.time;
+            t.testFile = a.testFile;
+            t.operation = a.operation;
+            tests.push_back(t);
+            firstTop = a.top;
+            firstBottom = a.bottom;
+            open = true;
+        }
+        TestScore& t = tests.back();
+        ++t.answered;
+        t.right += a.right ? 1 : 0;
+        t.seconds += a.seconds;
+        last = a.time;
+    }
+    return tests;
+}
+
+StudentProgress summarize(const std::vector<answerlog::Answer>& answers) {
+    StudentProgress p;
+    p.answers = int(answers.size());
+    p.tests = testsOf(answers);
+
+    // The range of each operation's grid first, then the counts.
+    std::map<int, FactGrid> grids;  // by operation order, then sign
+    std::map<QString, int> orderOf;
+    for (const answerlog::Answer& a : answers) {
+        if (a.top < 0 || a.bottom < 0 || a.top > 9999 || a.bottom > 9999)
+            continue;
+        const int key = operationOrder(a.operation) * 1000 + 0;
+        auto [it, added] = grids.try_emplace(key);
+        FactGrid& g = it->second;
+        if (added)
+            g.operation = a.operation;
+        else if (g.operation != a.operation)
+            continue;  // a second unknown sign: left out of the grids
+        g.rows = std::max(g.rows, a.top + 1);
+        g.columns = std::max(g.columns, a.bottom + 1);
+    }
+    for (auto& [key, g] : grids)
+        g.cells.assign(size_t(g.rows) * size_t(g.columns), FactStats{});
+    for (const answerlog::Answer& a : answers) {
+        auto it = grids.find(operationOrder(a.operation) * 1000);
+        if (it == grids.end() || it->second.operation != a.operation || a.top < 0 || a.bottom < 0 ||
+            a.top >= it->second.rows || a.bottom >= it->second.columns)
+            continue;
+        FactStats& f = it->second.cells[size_t(a.top * it->second.columns + a.bottom)];
+        ++f.tried;
+        if (a.right) {
+            ++f.right;
+            f.rightSeconds += a.seconds;
+        }
+    }
+
+    for (auto& [key, g] : grids) {
+        for (int top = 0; top < g.rows; ++top)
+            for (int bottom = 0; bottom < g.columns; ++bottom) {
+                const FactStats& f = g.at(top, bottom);
+                if (f.wrong() > 0)
+                    p.missedMost.push_back({g.operation, top, bottom, f.wrong(), f.tried});
+            }
+        p.grids.push_back(std::move(g));
+    }
+    std::stable_sort(p.missedMost.begin(), p.missedMost.end(),
+                     [](const MissedFact& a, const MissedFact& b) { return a.wrong > b.wrong; });
+    if (p.missedMost.size() > 10)
+        p.missedMost.resize(10);
+
+    std::map<QString, std::pair<double, int>> sums;
+    for (const TestScore& t : p.tests) {
+        auto& [sum, count] = sums[t.operation];
+        sum += t.percent();
+        ++count;
+    }
+    for (const auto& [op, sc] : sums)
+        p.averageByOperation[op] = sc.first / sc.second;
+    return p;
+}
+
+QString trendOf(const std::vector<double>& percents) {
+    const size_t n = std::min<size_t>(percents.size(), 5);
+    if (n < 2)
+        return QStringLiteral("flat");
+    const auto first = percents.end() - long(n);
+    double meanX = (n - 1) / 2.0, meanY = 0;
+    for (auto it = first; it != percents.end(); ++it)
+        meanY += *it;
+    meanY /= double(n);
+    double num = 0, den = 0;
+    for (size_t i = 0; i < n; ++i) {
+        num += (double(i) - meanX) * (first[long(i)] - meanY);
+        den += (double(i) - meanX) * (double(i) - meanX);
+    }
+    const double slope = num / den;
+    if (slope >= 2.0)
+        return QStringLiteral("up");
+    if (slope <= -2.0)
+        return QStringLiteral("down");
+    return QStringLiteral("flat");
+}
+
+}  // namespace progress

@@ -1,0 +1,357 @@
+#include "progress/progress_window.h"
+
+#include "core/app_context.h"
+#include "platform/window_style.h"
+#include "progress/class_view_data.h"
+#include "progress/progress_report.h"
+#include "progress/report_files.h"
+#include "records/answer_log.h"
+#include "records/results_file.h"
+
+#include <QAccessible>
+#include <QChart>
+#include <QChartView>
+#include <QDateTimeAxis>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextDocument>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+using progress::Mastery;
+
+QString masteryColor(Mastery mastery) {
+    switch (mastery) {
+        case Mastery::NeverTried:
+            return QStringLiteral("#e6e6e6");
+        case Mastery::MostlyWrong:
+            return QStringLiteral("#f08c8c");
+        case Mastery::Slow:
+            return QStringLiteral("#f5d76e");
+        case Mastery::Mastered:
+            return QStringLiteral("#8fd68f");
+    }
+    return QString();
+}
+
+QString masteryWord(Mastery mastery) {
+    switch (mastery) {
+        case Mastery::NeverTried:
+            return QStringLiteral("never tried");
+        case Mastery::MostlyWrong:
+            return QStringLiteral("mostly wrong");
+        case Mastery::Slow:
+            return QStringLiteral("right but slow");
+        case Mastery::Mastered:
+            return QStringLiteral("mastered");
+    }
+    return QString();
+}
+
+ProgressWindow::ProgressWindow(AppContext& ctx) : ctx_(ctx) {
+    setObjectName(QStringLiteral("ProgressWindow"));
+    setWindowTitle(QStringLiteral("Progress"));
+    style::setupWindow(*this, style::Border::FixedSingle);
+    resize(760, 720);
+
+    auto* layout = new QVBoxLayout(this);
+    heading = new QLabel(this);
+    heading->setObjectName(QStringLiteral("heading"));
+    QFont headingFont = style::font(style::kTimesNewRoman, 14, true);
+    heading->setFont(headingFont);
+    layout->addWidget(heading);
+
+    summary = new QLabel(this);
+    summary->setObjectName(QStringLiteral("summary"));
+    summary->setWordWrap(true);
+    summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(summary);
+
+    chartPlace = new QWidget(this);
+    chartPlace->setObjectName(QStringLiteral("chartPlace"));
+    chartPlace->setMinimumHeight(240);
+    chartLayout_ = new QVBoxLayout(chartPlace);
+    chartLayout_->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(chartPlace, 1);
+
+    grids = new QTabWidget(this);
+    grids->setObjectName(QStringLiteral("grids"));
+    layout->addWidget(grids, 1);
+
+    legend = new QLabel(this);
+    legend->setObjectName(QStringLiteral("legend"));
+    QString legendText;
+    for (Mastery m : {Mastery::NeverTried, Mastery::MostlyWrong, Mastery::Slow, Mastery::Mastered})
+        legendText += QStringLiteral(
+                          "<span style=\"background-color:%1\">&nbsp;&nbsp;&nbsp;&nbsp;</span> "
+                          "%2&nbsp;&nbsp;&nbsp; ")
+                          .arg(masteryColor(m), masteryWord(m));
+    legend->setText(
+        legendText +
+        QStringLiteral("(slow: more than %1 seconds on average)").arg(progress::kSlowSeconds));
+    legend->setAccessibleName(QStringLiteral("Legend of the grid's colours"));
+    layout->addWidget(legend);
+
+    auto* buttons = new QHBoxLayout;
+    printButton = new QPushButton(QStringLiteral("&Print..."), this);
+    printButton->setObjectName(QStringLiteral("printButton"));
+    pdfButton = new QPushButton(QStringLiteral("&Save as PDF..."), this);
+    pdfButton->setObjectName(QStringLiteral("pdfButton"));
+    csvButton = new QPushButton(QStringLiteral("&Export CSV..."), this);
+    csvButton->setObjectName(QStringLiteral("csvButton"));
+    buttons->addWidget(printButton);
+    buttons->addWidget(pdfButton);
+    buttons->addWidget(csvButton);
+    buttons->addStretch(1);
+    closeButton = new QPushButton(QStringLiteral("Close"), this);
+    closeButton->setObjectName(QStringLiteral("closeButton"));
+    buttons->addWidget(closeButton);
+    layout->addLayout(buttons);
+    connect(closeButton, &QPushButton::clicked, this, [this] { ctx_.windows.unload(Id); });
+    connect(printButton, &QPushButton::clicked, this, [this] { printReport(); });
+    connect(pdfButton, &QPushButton::clicked, this, [this] { saveReportAsPdf(); });
+    connect(csvButton, &QPushButton::clicked, this, [this] { exportCsv(); });
+}
+
+void ProgressWindow::showStudent(const QString& resultsPath) {
+    load(resultsPath);
+    show();
+    raise();
+    activateWindow();
+}
+
+void ProgressWindow::load(const QString& resultsPath) {
+    resultsPath_ = resultsPath;
+    name_ = results::studentName(resultsPath);
+    heading->setText(QStringLiteral("Progress of %1").arg(name_));
+    setWindowTitle(QStringLiteral("Progress of %1").arg(name_));
+
+    storedResults_.clear();
+    if (const auto records = results::readResultsFile(resultsPath))
+        for (const ResultRecord& r : *records)
+            storedResults_.emplace_back(progress::storedDate(r.DateText), results::percentValue(r));
+
+    const QString logPath = answerlog::logPathForResults(resultsPath);
+    const auto answers = answerlog::readLog(logPath);
+    hasLog_ = answers.has_value() && !answers->empty();
+    data_ = progress::summarize(answers ? *answers : std::vector<answerlog::Answer>{});
+
+    summary->setText(summaryText());
+    buildChart();
+    buildGrids();
+}
+
+QString ProgressWindow::summaryText() const {
+    QStringList lines;
+    if (!hasLog_) {
+        lines << QStringLiteral(
+                     "No answers have been kept for %1 yet, so there is no grid of facts. "
+                     "The chart shows the stored test results.")
+                     .arg(name_);
+        lines << QStringLiteral("Tests taken: %1.").arg(storedResults_.size());
+        return lines.join(QLatin1Char('\n'));
+    }
+    lines << QStringLiteral("Tests taken: %1 (%2 answers kept).")
+                 .arg(qMax<size_t>(data_.tests.size(), storedResults_.size()))
+                 .arg(data_.answers);
+    QStringList averages;
+    std::vector<std::pair<QString, double>> ordered(data_.averageByOperation.begin(),
+                                                    data_.averageByOperation.end());
+    std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) {
+        return progress::operationOrder(a.first) < progress::operationOrder(b.first);
+    });
+    for (const auto& [op, avg] : ordered)
+        averages << QStringLiteral("%1 %2%").arg(progress::operationTitle(op)).arg(qRound(avg));
+    if (!averages.isEmpty())
+        lines << QStringLiteral("Average per operation: %1.")
+                     .arg(averages.join(QStringLiteral(", ")));
+    QStringList missed;
+    for (const progress::MissedFact& f : data_.missedMost)
+        missed << QStringLiteral("%1 (missed %2 of %3)")
+                      .arg(progress::factText(f.operation, f.top, f.bottom))
+                      .arg(f.wrong)
+                      .arg(f.tried);
+    lines << (missed.isEmpty()
+                  ? QStringLiteral("No fact has been missed.")
+                  : QStringLiteral("Missed most: %1.").arg(missed.join(QStringLiteral(", "))));
+    return lines.join(QLatin1Char('\n'));
+}
+
+void ProgressWindow::buildChart() {
+    delete chart;
+    chart = nullptr;
+    auto* c = new QChart;
+    c->setTitle(QStringLiteral("Percent correct per test"));
+    auto* xAxis = new QDateTimeAxis;
+    xAxis->setFormat(QStringLiteral("MMM d"));
+    auto* yAxis = new QValueAxis;
+    yAxis->setRange(0, 100);
+    yAxis->setLabelFormat(QStringLiteral("%d%%"));
+    c->addAxis(xAxis, Qt::AlignBottom);
+    c->addAxis(yAxis, Qt::AlignLeft);
+
+    QDateTime first, last;
+    auto note = [&](const QDateTime& t) {
+        if (!first.isValid() || t < first)
+            first = t;
+        if (!last.isValid() || t > last)
+            last = t;
+    };
+    auto addSeries = [&](QLineSeries* s) {
+        c->addSeries(s);
+        s->attachAxis(xAxis);
+        s->attachAxis(yAxis);
+    };
+    if (hasLog_) {
+        std::map<int, QLineSeries*> byOperation;
+        for (const progress::TestScore& t : data_.tests) {
+            QLineSeries*& s = byOperation[progress::operationOrder(t.operation)];
+            if (!s) {
+                s = new QLineSeries;
+                s->setName(progress::operationTitle(t.operation));
+                s->setPointsVisible(true);
+            }
+            s->append(double(t.time.toMSecsSinceEpoch()), t.percent());
+            note(t.time);
+        }
+        for (auto& [order, s] : byOperation)
+            addSeries(s);
+    } else {
+        auto* s = new QLineSeries;
+        s->setName(QStringLiteral("Stored results"));
+        s->setPointsVisible(true);
+        for (const auto& [date, percent] : storedResults_) {
+            const QDateTime t = date.startOfDay();
+            s->append(double(t.toMSecsSinceEpoch()), percent);
+            note(t);
+        }
+        addSeries(s);
+    }
+    if (!first.isValid())
+        first = last = ctx_.clock.now();
+    if (first == last)
+        last = first.addDays(1);
+    xAxis->setRange(first, last);
+    auto* honor = new QLineSeries;
+    honor->setName(QStringLiteral("Honor roll (%1%)").arg(progress::kHonorRollPercent));
+    QPen pen(Qt::darkMagenta);
+    pen.setStyle(Qt::DashLine);
+    honor->setPen(pen);
+    honor->append(double(first.toMSecsSinceEpoch()), progress::kHonorRollPercent);
+    honor->append(double(last.toMSecsSinceEpoch()), progress::kHonorRollPercent);
+    addSeries(honor);
+
+    auto* view = new QChartView(c, chartPlace);
+    view->setObjectName(QStringLiteral("chart"));
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setAccessibleName(QStringLiteral("Chart of percent correct per test"));
+    chartLayout_->addWidget(view);
+    chart = view;
+}
+
+void ProgressWindow::buildGrids() {
+    grids->clear();
+    if (!hasLog_) {
+        auto* none = new QLabel(QStringLiteral("No answers kept yet."), grids);
+        grids->addTab(none, QStringLiteral("Facts"));
+        return;
+    }
+    for (const progress::FactGrid& g : data_.grids) {
+        auto* table = new QTableWidget(g.rows, g.columns, grids);
+        table->setObjectName(QStringLiteral("grid ") + g.operation);
+        table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        table->horizontalHeader()->setDefaultSectionSize(34);
+        table->verticalHeader()->setDefaultSectionSize(22);
+        QStringList rowLabels, columnLabels;
+        for (int r = 0; r < g.rows; ++r)
+            rowLabels << QString::number(r);
+        for (int c = 0; c < g.columns; ++c)
+            columnLabels << QString::number(c);
+        table->setVerticalHeaderLabels(rowLabels);
+        table->setHorizontalHeaderLabels(columnLabels);
+        for (int r = 0; r < g.rows; ++r)
+            for (int c = 0; c < g.columns; ++c) {
+                const progress::FactStats& f = g.at(r, c);
+                auto* item = new QTableWidgetItem(f.tried ? QString::number(f.right) : QString());
+                item->setBackground(QColor(masteryColor(f.mastery())));
+                item->setForeground(Qt::black);
+                item->setTextAlignment(Qt::AlignCenter);
+                const QString fact = progress::factText(g.operation, r, c);
+                const QString tip =
+                    f.tried ? QStringLiteral("%1: %2, right %3 of %4 times, %5 s on average")
+                                  .arg(fact, masteryWord(f.mastery()))
+                                  .arg(f.right)
+                                  .arg(f.tried)
+                                  .arg(f.averageRightSeconds(), 0, 'f', 1)
+                            : QStringLiteral("%1: never tried").arg(fact);
+                item->setToolTip(tip);
+                item->setData(Qt::AccessibleDescriptionRole, tip);
+                table->setItem(r, c, item);
+            }
+        grids->addTab(table, progress::operationTitle(g.operation));
+    }
+}
+
+QTableWidget* ProgressWindow::gridFor(const QString& sign) const {
+    return grids->findChild<QTableWidget*>(QStringLiteral("grid ") + sign);
+}
+
+QString ProgressWindow::reportHtml() const {
+    progress::ReportInput input;
+    input.student = name_;
+    input.progress = data_;
+    input.storedResults = storedResults_;
+    input.hasLog = hasLog_;
+    return progress::reportHtml(input);
+}
+
+void ProgressWindow::printReport() {
+    QTextDocument document;
+    document.setHtml(reportHtml());
+    QString error;
+    if (!ctx_.printer.printDocument(document, QStringLiteral("Progress of %1").arg(name_),
+                                    &error) &&
+        !error.isEmpty())
+        ctx_.prompts.messageBox(error, msgbox::kOkExclamation);
+}
+
+void ProgressWindow::saveReportAsPdf() {
+    const auto path =
+        progress::askSavePath(ctx_, QStringLiteral("Save the report as PDF"),
+                              QStringLiteral("PDF|*.pdf"), name_ + QStringLiteral(" progress.pdf"));
+    if (!path)
+        return;
+    QTextDocument document;
+    document.setHtml(reportHtml());
+    QString error;
+    if (!saveDocumentAsPdf(document, *path, QStringLiteral("Progress of %1").arg(name_), &error))
+        ctx_.prompts.messageBox(error, msgbox::kOkExclamation);
+}
+
+void ProgressWindow::exportCsv() {
+    // The answer log as it is kept, and beside it one row per test.
+    const auto path =
+        progress::askSavePath(ctx_, QStringLiteral("Export the answers as CSV"),
+                              QStringLiteral("CSV|*.csv"), name_ + QStringLiteral(" answers.csv"));
+    if (!path)
+        return;
+    QByteArray answers = answerlog::headerLine();
+    if (const auto rows = answerlog::readLog(answerlog::logPathForResults(resultsPath_)))
+        for (const answerlog::Answer& a : *rows)
+            answers += answerlog::rowBytes(a);
+    QString testsPath = *path;
+    const qsizetype dot = testsPath.lastIndexOf(QLatin1Char('.'));
+    testsPath.insert(dot > testsPath.lastIndexOf(QLatin1Char('/')) ? dot : testsPath.size(),
+                     QStringLiteral(" tests"));
+    QString error;
+    if (!progress::writeWholeFile(*path, answers, &error) ||
+        !progress::writeWholeFile(testsPath, progress::testsCsv(data_), &error))
+        ctx_.prompts.messageBox(error, msgbox::kOkExclamation);
+}

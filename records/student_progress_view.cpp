@@ -1,0 +1,10 @@
+#include "records/student_progress_view.h"
+
+#include "core/app_context.h"
+
+#include <QWidget>
+
+void ShowStudentProgress(AppContext& ctx, const QString& resultsPath) {
+    if (auto* view = dynamic_cast<StudentProgressView*>(ctx.windows.load(WindowId::Progress)))
+        view->showStudent(resultsPath);
+}

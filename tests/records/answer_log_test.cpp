@@ -1,0 +1,153 @@
+// The answer log: its rows byte for byte, read back, and the rows a graded
+// run with a redo leaves beside the results file.
+#include "records/answer_log.h"
+#include "testing/testing_menu.h"
+#include "tests/testing/run_support.h"
+
+#include <QCheckBox>
+#include <QDir>
+
+using namespace runsupport;
+
+namespace {
+
+const QDateTime kTen(QDate(2026, 12, 13), QTime(10, 0, 5), Qt::UTC);
+const QString kDivide = QString(QChar(0x00F7));
+
+TEST(AnswerLog, RowsAreQuotedCsvThatReadsBack) {
+    struct Case {
+        answerlog::Answer answer;
+        QByteArray row;
+    };
+    const std::vector<Case> cases = {
+        {{kTen, "ADDS.TST", false, "+", 4, 4, 8, "8", true, 5.0},
+         "2026-12-13T10:00:05,ADDS.TST,first,addition,4,4,8,8,right,5.0\n"},
+        {{kTen, "A, \"B\".TST", true, kDivide, 7, 2, 3.5, " 3.5", true, 1.5},
+         "2026-12-13T10:00:05,\"A, \"\"B\"\".TST\",redo,division,7,2,3.5, 3.5,right,1.5\n"},
+        {{kTen, "DIV.TST", false, kDivide, 10, 3, double(Single(10) / Single(3)), "3", false, 12.0},
+         "2026-12-13T10:00:05,DIV.TST,first,division,10,3,3.333333,3,wrong,12.0\n"},
+        {{kTen, "T.TST", false, "x", -3, 12, -36, "", false, 0.0},
+         "2026-12-13T10:00:05,T.TST,first,multiplication,-3,12,-36,,wrong,0.0\n"},
+        {{kTen, "S.TST", false, "-", 5, 9, -4, "-4", true, 2.0},
+         "2026-12-13T10:00:05,S.TST,first,subtraction,5,9,-4,-4,right,2.0\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row.toStdString());
+        EXPECT_EQ(answerlog::rowBytes(c.answer), c.row);
+        const auto back = answerlog::parseRow(QString::fromUtf8(c.row.chopped(1)));
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->testFile, c.answer.testFile);
+        EXPECT_EQ(back->operation, c.answer.operation);
+        EXPECT_EQ(back->given, c.answer.given);
+        EXPECT_EQ(back->right, c.answer.right);
+        EXPECT_EQ(back->top, c.answer.top);
+        EXPECT_NEAR(back->rightAnswer, c.answer.rightAnswer, 1e-5);
+    }
+    for (const char* bad : {"", "not,a,row", "2026-12-13T10:00:05,T,first,addition,1,1,2,2,maybe,1",
+                            "2026-12-13T10:00:05,\"T,first,addition,1,1,2,2,right,1"})
+        EXPECT_FALSE(answerlog::parseRow(QString::fromUtf8(bad))) << bad;
+}
+
+TEST_F(ProgramTest, AppendingWritesTheHeaderOnceAndKeepsWholeRows) {
+    const QString path = program.path(QStringLiteral("Zoë.LOG"));
+    answerlog::Answer a{kTen, "ADDS.TST", false, "+", 1, 2, 3, "3", true, 1.0};
+    QString error;
+    ASSERT_TRUE(answerlog::appendAnswer(path, a, &error)) << error.toStdString();
+    a.given = QStringLiteral("4");
+    a.right = false;
+    ASSERT_TRUE(answerlog::appendAnswer(path, a, &error));
+    EXPECT_EQ(program.readFile(QStringLiteral("Zoë.LOG")),
+              answerlog::headerLine() +
+                  "2026-12-13T10:00:05,ADDS.TST,first,addition,1,2,3,3,right,1.0\n"
+                  "2026-12-13T10:00:05,ADDS.TST,first,addition,1,2,3,4,wrong,1.0\n");
+    const auto rows = answerlog::readLog(path);
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 2u);
+    EXPECT_EQ(rows->back(), a);
+
+    // The log beside a results file, found whatever the case of its name;
+    // a student without one gets the log's own name.
+    EXPECT_EQ(answerlog::logPathForResults(program.path(QStringLiteral("ZOË.RLT"))), path);
+    EXPECT_EQ(answerlog::logPathForResults(program.path(QStringLiteral("Zoë.rlt"))), path);
+    EXPECT_EQ(answerlog::logPathForResults(program.path(QStringLiteral("Lee.RLT"))),
+              program.path(QStringLiteral("Lee.LOG")));
+}
+
+class AnswerLogRun : public ProgramTest {
+protected:
+    const std::vector<ProblemRecord> sums = {{1, 1}, {2, 2}, {3, 3}};
+
+    // Runs the three sums as Mary, answering 2, 5 and 6, each 3 seconds after
+    // its card is shown; with `logFails`, the log's message is expected too.
+    void runMarysTest(bool logFails = false) {
+        program.writeFile(QStringLiteral("ADDS.TST"), testFileBytes(1, sums));
+        ctx().windows.show(WindowId::TESTMENU);
+        program.prompts.expectMessage()
+            .expectOpenFile(program.path(QStringLiteral("ADDS.TST")))
+            .expectInput(QStringLiteral("Mary"))
+            .expectMessage(msgbox::kNo)
+            .expectMessage(msgbox::kNo);
+        if (logFails)
+            program.prompts.expectMessage();
+        UiScript run(ctx());
+        const QStringList answers = {"2", "5", "6"};
+        for (int k = 0; k < 3; ++k)
+            run.when(showing(ctx(), 3, k + 1, sums[k]), [this, answer = answers[k]] {
+                program.clock.time = program.clock.time.addSecs(3);
+                typeAnswer(ctx(), answer);
+            });
+        run.start();
+        clickOn(ctx().windows.get<TESTMENU>().SSPanel1);
+    }
+};
+
+TEST_F(AnswerLogRun, EveryAnswerOfTheTestAndItsRedoIsKept) {
+    runMarysTest();
+    NUMREG7* results = ctx().windows.existing<NUMREG7>();
+    ASSERT_TRUE(results);
+    UiScript redo(ctx());
+    redo.when(showing(ctx(), 1, 1, {2, 2}), [&] {
+        program.clock.time = program.clock.time.addSecs(2);
+        typeAnswer(ctx(), QStringLiteral("3"));  // refused, and kept as wrong
+    });
+    redo.when([&] { return state().EnterPressed == 0 && card(ctx()).Text3->text() == "3"; },
+              [&] {
+                  program.clock.time = program.clock.time.addSecs(1);
+                  typeAnswer(ctx(), QStringLiteral("4"));
+              });
+    redo.start();
+    results->Check1->setChecked(true);
+    clickOn(results->Command1);
+
+    EXPECT_EQ(program.readFile(QStringLiteral("Mary.LOG")),
+              QByteArray("time,test,pass,operation,top,bottom,right answer,answer given,result,"
+                         "seconds\n"
+                         "2026-12-13T10:00:03,ADDS.TST,first,addition,1,1,2,2,right,3.0\n"
+                         "2026-12-13T10:00:06,ADDS.TST,first,addition,2,2,4,5,wrong,3.0\n"
+                         "2026-12-13T10:00:09,ADDS.TST,first,addition,3,3,6,6,right,3.0\n"
+                         "2026-12-13T10:00:11,ADDS.TST,redo,addition,2,2,4,3,wrong,2.0\n"
+                         "2026-12-13T10:00:12,ADDS.TST,redo,addition,2,2,4,4,right,3.0\n"));
+    // The results file is as it always was.
+    EXPECT_EQ(program.readFile(QStringLiteral("Mary.RLT")),
+              QByteArray("67 12-13-26ADDS                          "));
+}
+
+TEST_F(AnswerLogRun, ALogThatCannotBeWrittenIsNamedOnceAndTheTestGoesOn) {
+    ASSERT_TRUE(QDir(program.dir()).mkdir(QStringLiteral("Mary.LOG")));  // in the way
+    runMarysTest(true);
+    const auto& shown = program.prompts.shown();
+    const auto logMessages = std::count_if(shown.begin(), shown.end(), [](const auto& m) {
+        return m.text.startsWith(
+                   QStringLiteral("The answer could not be kept in the answer log")) &&
+               m.text.contains(QStringLiteral("Mary.LOG"));
+    });
+    EXPECT_EQ(logMessages, 1);
+    NUMREG7* results = ctx().windows.existing<NUMREG7>();
+    ASSERT_TRUE(results);
+    EXPECT_EQ(results->Label9->caption(), QStringLiteral(" 2"));
+    clickOn(results->Command1);
+    EXPECT_EQ(program.readFile(QStringLiteral("Mary.RLT")),
+              QByteArray("67 12-13-26ADDS                          "));
+}
+
+}  // namespace
