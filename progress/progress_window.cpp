@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress/progress_window.h"
 
 #include "core/app_context.h"
+#include "platform/way_back.h"
 #include "platform/window_style.h"
+#include "progress/chart_loader.h"
 #include "progress/class_view_data.h"
 #include "progress/progress_report.h"
 #include "progress/report_files.h"
@@ -9,21 +12,15 @@
 #include "records/results_file.h"
 
 #include <QAccessible>
-#include <QChart>
-#include <QChartView>
-#include <QDateTimeAxis>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineSeries>
 #include <QPushButton>
-#include <QScatterSeries>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QVBoxLayout>
-#include <QValueAxis>
 
 using progress::Mastery;
 
@@ -115,6 +112,7 @@ ProgressWindow::ProgressWindow(AppContext& ctx) : ctx_(ctx) {
     buttons->addWidget(closeButton);
     layout->addLayout(buttons);
     connect(closeButton, &QPushButton::clicked, this, [this] { ctx_.windows.unload(Id); });
+    wayback::install(*this, [this] { ctx_.windows.unload(Id); });
     connect(printButton, &QPushButton::clicked, this, [this] { printReport(); });
     connect(pdfButton, &QPushButton::clicked, this, [this] { saveReportAsPdf(); });
     connect(csvButton, &QPushButton::clicked, this, [this] { exportCsv(); });
@@ -184,76 +182,64 @@ QString ProgressWindow::summaryText() const {
     return lines.join(QLatin1Char('\n'));
 }
 
-void ProgressWindow::buildChart() {
-    delete chart;
-    chart = nullptr;
-    auto* c = new QChart;
-    c->setTitle(QStringLiteral("Percent correct per test"));
-    auto* xAxis = new QDateTimeAxis;
-    xAxis->setFormat(QStringLiteral("MMM d"));
-    auto* yAxis = new QValueAxis;
-    yAxis->setRange(0, 100);
-    yAxis->setLabelFormat(QStringLiteral("%d%%"));
-    c->addAxis(xAxis, Qt::AlignBottom);
-    c->addAxis(yAxis, Qt::AlignLeft);
-
-    QDateTime first, last;
-    auto note = [&](const QDateTime& t) {
-        if (!first.isValid() || t < first)
-            first = t;
-        if (!last.isValid() || t > last)
-            last = t;
-    };
-    auto addSeries = [&](QLineSeries* s) {
-        c->addSeries(s);
-        s->attachAxis(xAxis);
-        s->attachAxis(yAxis);
+progress::ChartInput ProgressWindow::chartInput() const {
+    progress::ChartInput input;
+    input.title = QStringLiteral("Percent correct per test");
+    input.accessibleName = QStringLiteral("Chart of percent correct per test");
+    qint64 first = 0, last = 0;
+    bool any = false;
+    auto note = [&](qint64 ms) {
+        first = any ? std::min(first, ms) : ms;
+        last = any ? std::max(last, ms) : ms;
+        any = true;
     };
     if (hasLog_) {
-        std::map<int, QLineSeries*> byOperation;
+        std::map<int, progress::ChartSeries> byOperation;
         for (const progress::TestScore& t : data_.tests) {
-            QLineSeries*& s = byOperation[progress::operationOrder(t.operation)];
-            if (!s) {
-                s = new QLineSeries;
-                s->setName(progress::operationTitle(t.operation));
-                s->setPointsVisible(true);
-            }
-            s->append(double(t.time.toMSecsSinceEpoch()), t.percent());
-            note(t.time);
+            progress::ChartSeries& s = byOperation[progress::operationOrder(t.operation)];
+            s.name = progress::operationTitle(t.operation);
+            const qint64 ms = t.time.toMSecsSinceEpoch();
+            s.points.emplace_back(ms, t.percent());
+            note(ms);
         }
         for (auto& [order, s] : byOperation)
-            addSeries(s);
+            input.series.push_back(std::move(s));
     } else {
-        auto* s = new QLineSeries;
-        s->setName(QStringLiteral("Stored results"));
-        s->setPointsVisible(true);
+        progress::ChartSeries s;
+        s.name = QStringLiteral("Stored results");
         for (const auto& [date, percent] : storedResults_) {
-            const QDateTime t = date.startOfDay();
-            s->append(double(t.toMSecsSinceEpoch()), percent);
-            note(t);
+            const qint64 ms = date.startOfDay(Qt::UTC).toMSecsSinceEpoch();
+            s.points.emplace_back(ms, percent);
+            note(ms);
         }
-        addSeries(s);
+        input.series.push_back(std::move(s));
     }
-    if (!first.isValid())
-        first = last = ctx_.clock.now();
+    if (!any)
+        first = last = ctx_.clock.now().toMSecsSinceEpoch();
     if (first == last)
-        last = first.addDays(1);
-    xAxis->setRange(first, last);
-    auto* honor = new QLineSeries;
-    honor->setName(QStringLiteral("Honor roll (%1%)").arg(progress::kHonorRollPercent));
-    QPen pen(Qt::darkMagenta);
-    pen.setStyle(Qt::DashLine);
-    honor->setPen(pen);
-    honor->append(double(first.toMSecsSinceEpoch()), progress::kHonorRollPercent);
-    honor->append(double(last.toMSecsSinceEpoch()), progress::kHonorRollPercent);
-    addSeries(honor);
+        last = first + 24 * 3600 * 1000LL;
+    input.fromMs = first;
+    input.toMs = last;
+    progress::ChartSeries honor;
+    honor.name = QStringLiteral("Honor roll (%1%)").arg(progress::kHonorRollPercent);
+    honor.dashed = true;
+    honor.points = {{first, progress::kHonorRollPercent}, {last, progress::kHonorRollPercent}};
+    input.series.push_back(std::move(honor));
+    return input;
+}
 
-    auto* view = new QChartView(c, chartPlace);
-    view->setObjectName(QStringLiteral("chart"));
-    view->setRenderHint(QPainter::Antialiasing);
-    view->setAccessibleName(QStringLiteral("Chart of percent correct per test"));
-    chartLayout_->addWidget(view);
-    chart = view;
+void ProgressWindow::buildChart() {
+    delete chart;
+    QString error;
+    chart = progress::makeChart(chartInput(), chartPlace, &error);
+    if (!chart) {
+        auto* missing = new QLabel(error, chartPlace);
+        missing->setObjectName(QStringLiteral("chart"));
+        missing->setWordWrap(true);
+        missing->setAlignment(Qt::AlignCenter);
+        chart = missing;
+    }
+    chartLayout_->addWidget(chart);
 }
 
 void ProgressWindow::buildGrids() {
@@ -324,8 +310,8 @@ void ProgressWindow::printReport() {
 
 void ProgressWindow::saveReportAsPdf() {
     const auto path =
-        progress::askSavePath(ctx_, QStringLiteral("Save the report as PDF"),
-                              QStringLiteral("PDF|*.pdf"), name_ + QStringLiteral(" progress.pdf"));
+        askSavePath(ctx_.prompts, QStringLiteral("Save the report as PDF"),
+                    QStringLiteral("PDF|*.pdf"), name_ + QStringLiteral(" progress.pdf"));
     if (!path)
         return;
     QTextDocument document;
@@ -338,8 +324,8 @@ void ProgressWindow::saveReportAsPdf() {
 void ProgressWindow::exportCsv() {
     // The answer log as it is kept, and beside it one row per test.
     const auto path =
-        progress::askSavePath(ctx_, QStringLiteral("Export the answers as CSV"),
-                              QStringLiteral("CSV|*.csv"), name_ + QStringLiteral(" answers.csv"));
+        askSavePath(ctx_.prompts, QStringLiteral("Export the answers as CSV"),
+                    QStringLiteral("CSV|*.csv"), name_ + QStringLiteral(" answers.csv"));
     if (!path)
         return;
     QByteArray answers = answerlog::headerLine();
@@ -351,7 +337,7 @@ void ProgressWindow::exportCsv() {
     testsPath.insert(dot > testsPath.lastIndexOf(QLatin1Char('/')) ? dot : testsPath.size(),
                      QStringLiteral(" tests"));
     QString error;
-    if (!progress::writeWholeFile(*path, answers, &error) ||
-        !progress::writeWholeFile(testsPath, progress::testsCsv(data_), &error))
+    if (!progress::writeReportFile(*path, answers, &error) ||
+        !progress::writeReportFile(testsPath, progress::testsCsv(data_), &error))
         ctx_.prompts.messageBox(error, msgbox::kOkExclamation);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One student's progress: the summary in words, the percent of each test
 // over time (one line per operation, with the honor roll's line), and a
 // mastery grid per operation, all read from the student's answer log and
@@ -5,6 +6,7 @@
 #pragma once
 
 #include "core/window_set.h"
+#include "progress/chart_data.h"
 #include "progress/progress_data.h"
 #include "records/student_progress_view.h"
 
@@ -34,7 +36,7 @@ public:
     QLabel* heading = nullptr;
     QLabel* summary = nullptr;
     QWidget* chartPlace = nullptr;  // holds the chart once it is drawn
-    QWidget* chart = nullptr;       // the chart view
+    QWidget* chart = nullptr;       // the chart view, or why it could not be drawn
     QTabWidget* grids = nullptr;    // one mastery grid per operation
     QLabel* legend = nullptr;
     QPushButton* printButton = nullptr;  // the report through the print dialog
@@ -49,6 +51,7 @@ public:
     QTableWidget* gridFor(const QString& sign) const;
 
 private:
+    progress::ChartInput chartInput() const;
     void buildChart();
     void buildGrids();
     QString summaryText() const;
