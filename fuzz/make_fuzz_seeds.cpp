@@ -3,6 +3,7 @@
 // so the fuzzers start from files the program really makes:
 //   make_fuzz_seeds fuzz/corpus
 #include "fuzz/fuzz_support.h"
+#include "records/answer_log.h"
 #include "records/honor_roll.h"
 #include "records/result_record.h"
 #include "sound/sound_lists.h"
@@ -115,6 +116,25 @@ void dataFiles() {
     }
 }
 
+// Answer logs as the test runner writes them: a first pass and its redo,
+// every operation, an answer with a comma and quotes, and a row cut short.
+void answerLogs() {
+    const QDateTime at(QDate(2026, 12, 13), QTime(10, 0, 5), Qt::UTC);
+    QByteArray log = answerlog::headerLine();
+    const QString signs[] = {QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("x"),
+                             QString(QChar(0x00F7))};
+    int i = 0;
+    for (const QString& sign : signs)
+        for (int top = 0; top < 4; ++top)
+            log += answerlog::rowBytes({at.addSecs(i++), QStringLiteral("MIXED.TST"), top == 3,
+                                        sign, top * 3, top + 1, 0, QString::number(top), top != 1,
+                                        1.5 * top});
+    keep(QStringLiteral("answer_log"), QStringLiteral("ANNA.LOG"), log);
+    log += answerlog::rowBytes({at, QStringLiteral("A, \"B\".TST"), false, signs[3], 7, 2, 3.5,
+                                QStringLiteral(" 3,5"), false, 12.0});
+    keep(QStringLiteral("answer_log"), QStringLiteral("QUOTED.LOG"), log + "2026-12-13T10:0");
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -131,5 +151,6 @@ int main(int argc, char* argv[]) {
     dataFiles();
     soundLists(program.ctx());
     numberTexts();
+    answerLogs();
     return 0;
 }

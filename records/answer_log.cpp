@@ -1,11 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/answer_log.h"
 
 #include "core/app_context.h"
+#include "platform/data_file.h"
+#include "records/student_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <cstring>
+#include <string_view>
+#include <unordered_map>
 
 namespace answerlog {
 
@@ -56,6 +64,32 @@ std::optional<QStringList> splitFields(QStringView line) {
     return fields;
 }
 
+bool digits(QByteArrayView text, qsizetype from, qsizetype count, int& value) {
+    value = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9')
+            return false;
+        value = value * 10 + (c - '0');
+    }
+    return true;
+}
+
+QDateTime timeOf(QByteArrayView t) {
+    // "2026-12-13T10:00:05", read by hand: parsing through the local time
+    // zone costs more than the rest of a row together.
+    int y, mo, d, h, mi, sec;
+    if (t.size() != 19 || t[4] != '-' || t[7] != '-' || t[10] != 'T' || t[13] != ':' ||
+        t[16] != ':' || !digits(t, 0, 4, y) || !digits(t, 5, 2, mo) || !digits(t, 8, 2, d) ||
+        !digits(t, 11, 2, h) || !digits(t, 14, 2, mi) || !digits(t, 17, 2, sec))
+        return QDateTime();
+    const QDate date(y, mo, d);
+    const QTime time(h, mi, sec);
+    if (!date.isValid() || !time.isValid())
+        return QDateTime();
+    return QDateTime(date, time, Qt::UTC);
+}
+
 }  // namespace
 
 QString timeText(const QDateTime& time) {
@@ -63,24 +97,7 @@ QString timeText(const QDateTime& time) {
 }
 
 QDateTime timeFromText(QStringView text) {
-    // "2026-12-13T10:00:05", read by hand: parsing through the local time
-    // zone costs more than the rest of a row together.
-    if (text.size() != 19 || text[4] != QLatin1Char('-') || text[7] != QLatin1Char('-') ||
-        text[10] != QLatin1Char('T') || text[13] != QLatin1Char(':') ||
-        text[16] != QLatin1Char(':'))
-        return QDateTime();
-    bool ok[6] = {};
-    const int y = text.mid(0, 4).toInt(&ok[0]), mo = text.mid(5, 2).toInt(&ok[1]),
-              d = text.mid(8, 2).toInt(&ok[2]), h = text.mid(11, 2).toInt(&ok[3]),
-              mi = text.mid(14, 2).toInt(&ok[4]), sec = text.mid(17, 2).toInt(&ok[5]);
-    for (bool b : ok)
-        if (!b)
-            return QDateTime();
-    const QDate date(y, mo, d);
-    const QTime time(h, mi, sec);
-    if (!date.isValid() || !time.isValid())
-        return QDateTime();
-    return QDateTime(date, time, Qt::UTC);
+    return timeOf(text.toLatin1());
 }
 
 QByteArray headerLine() {
@@ -146,98 +163,179 @@ QString logPathForResults(const QString& resultsPath) {
     if (QFileInfo::exists(exact))
         return exact;
     const QFileInfo info(exact);
-    const QStringList near =
-        info.dir().entryList({info.fileName()}, QDir::Files, QDir::Name | QDir::IgnoreCase);
-    for (const QString& name : near)
+    const QStringList names = info.dir().entryList(QDir::Files | QDir::System, QDir::Name);
+    for (const QString& name : names)
         if (name.compare(info.fileName(), Qt::CaseInsensitive) == 0)
             return info.dir().filePath(name);
     return exact;
 }
 
-bool appendAnswer(const QString& path, const Answer& answer, QString* error) {
-    // One write of the whole row at the end of the file, unbuffered, so a
-    // failed write is known at once and what it left can be cut off.
-    QFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered);
-    QString reason = file.errorString();
-    if (ok) {
-        const qint64 oldLength = file.size();
-        const QByteArray bytes = (oldLength == 0 ? headerLine() : QByteArray()) + rowBytes(answer);
-        ok = file.write(bytes) == bytes.size();
-        if (!ok) {
-            reason = file.error() == QFileDevice::NoError ? QStringLiteral("the disk is full")
-                                                          : file.errorString();
-            if (file.size() > oldLength)
-                file.resize(oldLength);
-        }
-    }
-    if (!ok && error)
-        *error = QStringLiteral("The answer could not be kept in the answer log %1: %2")
-                     .arg(path, reason);
-    return ok;
+QString logPathForStudent(const QString& studentName, const QDir& folder) {
+    return logPathForResults(studentfile::resultsFileFor(studentName, folder));
 }
 
-std::optional<Answer> parseRow(QStringView line) {
-    // Most rows hold no quotation mark: their fields are read in place.
-    QStringList owned;
-    QList<QStringView> f;
-    if (line.contains(QLatin1Char('"'))) {
-        std::optional<QStringList> fields = splitFields(line);
-        if (!fields)
-            return std::nullopt;
-        owned = std::move(*fields);
-        for (const QString& field : owned)
-            f.push_back(field);
+bool appendAnswer(const QString& path, const Answer& answer, QString* error, int lockWaitMs) {
+    auto fail = [&](const QString& reason) {
+        if (error)
+            *error = QStringLiteral("The answer could not be kept in the answer log %1: %2")
+                         .arg(QDir::toNativeSeparators(path), reason);
+        return false;
+    };
+    const datafile::FolderLock lock(QFileInfo(path).absolutePath(), lockWaitMs);
+    if (!lock.locked())
+        return fail(lock.problem());
+    // The header line starts a new log; a row that a stopped program left
+    // without its line feed is ended first, so the new row stands alone.
+    QByteArray bytes;
+    QFile file(path);
+    if (datafile::kindOf(path) == datafile::Kind::Regular && file.size() > 0) {
+        char last = '\n';
+        if (file.open(QIODevice::ReadOnly) && file.seek(file.size() - 1))
+            file.getChar(&last);
+        file.close();
+        if (last != '\n')
+            bytes += '\n';
     } else {
-        f = line.split(QLatin1Char(','));
+        bytes += headerLine();
     }
-    if (f.size() != 10)
-        return std::nullopt;
+    bytes += rowBytes(answer);
+    QString reason;
+    if (!datafile::appendAt(path, nullptr, bytes, &reason))
+        return fail(reason);
+    return true;
+}
+
+namespace {
+
+// A row's fields in place; false when it does not have ten.
+bool splitPlain(QByteArrayView line, std::array<QByteArrayView, 10>& fields) {
+    const char* p = line.data();
+    const char* const end = p + line.size();
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const char* comma = static_cast<const char*>(std::memchr(p, ',', size_t(end - p)));
+        if ((comma != nullptr) != (i + 1 < fields.size()))
+            return false;
+        const char* fieldEnd = comma ? comma : end;
+        fields[i] = QByteArrayView(p, fieldEnd - p);
+        p = fieldEnd + 1;
+    }
+    return true;
+}
+
+template <typename T>
+bool numberOf(QByteArrayView text, T& value) {
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end && !text.isEmpty();
+}
+
+// Texts that come again row after row (the test file, the answers given)
+// are made once and shared.
+class TextCache {
+public:
+    const QString& text(QByteArrayView bytes) {
+        const std::string_view key(bytes.data(), size_t(bytes.size()));
+        auto it = texts_.find(key);
+        if (it == texts_.end()) {
+            if (texts_.size() > 4096)
+                texts_.clear();
+            it = texts_.emplace(key, QString::fromUtf8(bytes)).first;
+        }
+        return it->second;
+    }
+
+private:
+    // Keys point into the bytes being read, which outlive the cache.
+    std::unordered_map<std::string_view, QString> texts_;
+};
+
+std::optional<Answer> answerOf(const std::array<QByteArrayView, 10>& f, TextCache& cache) {
     Answer a;
-    a.time = timeFromText(f[0]);
+    a.time = timeOf(f[0]);
     if (!a.time.isValid())
         return std::nullopt;
-    a.testFile = f[1].toString();
-    if (f[2] != QLatin1String("first") && f[2] != QLatin1String("redo"))
+    a.testFile = cache.text(f[1]);
+    if (f[2] != "first" && f[2] != "redo")
         return std::nullopt;
-    a.redo = f[2] == QLatin1String("redo");
-    a.operation = signOfWord(f[3].toString());
-    bool okTop = false, okBottom = false, okRight = false, okSeconds = false;
-    a.top = f[4].toInt(&okTop);
-    a.bottom = f[5].toInt(&okBottom);
-    a.rightAnswer = f[6].toDouble(&okRight);
-    a.given = f[7].toString();
-    if (f[8] != QLatin1String("right") && f[8] != QLatin1String("wrong"))
+    a.redo = f[2] == "redo";
+    static const QString kSigns[] = {QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("x"),
+                                     kDivision};
+    if (f[3] == "addition")
+        a.operation = kSigns[0];
+    else if (f[3] == "subtraction")
+        a.operation = kSigns[1];
+    else if (f[3] == "multiplication")
+        a.operation = kSigns[2];
+    else if (f[3] == "division")
+        a.operation = kSigns[3];
+    else
+        a.operation = cache.text(f[3]);
+    if (!numberOf(f[4], a.top) || !numberOf(f[5], a.bottom) || !numberOf(f[6], a.rightAnswer) ||
+        !numberOf(f[9], a.seconds))
         return std::nullopt;
-    a.right = f[8] == QLatin1String("right");
-    a.seconds = f[9].toDouble(&okSeconds);
-    if (!okTop || !okBottom || !okRight || !okSeconds)
+    a.given = cache.text(f[7]);
+    if (f[8] != "right" && f[8] != "wrong")
         return std::nullopt;
+    a.right = f[8] == "right";
     return a;
 }
 
-std::optional<std::vector<Answer>> readLog(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+std::optional<Answer> parseLine(QByteArrayView line, TextCache& cache) {
+    std::array<QByteArrayView, 10> fields;
+    if (!line.contains('"'))
+        return splitPlain(line, fields) ? answerOf(fields, cache) : std::nullopt;
+    // Quoted fields: unquoted into copies first.
+    const std::optional<QStringList> texts = splitFields(QString::fromUtf8(line));
+    if (!texts || texts->size() != 10)
         return std::nullopt;
-    const QString text = QString::fromUtf8(file.readAll());
+    std::array<QByteArray, 10> owned;
+    for (size_t i = 0; i < owned.size(); ++i) {
+        owned[i] = texts->at(qsizetype(i)).toUtf8();
+        fields[i] = owned[i];
+    }
+    TextCache own;
+    return answerOf(fields, own);
+}
+
+}  // namespace
+
+std::optional<Answer> parseRow(QByteArrayView line) {
+    TextCache cache;
+    return parseLine(line, cache);
+}
+
+std::vector<Answer> parseLog(QByteArrayView bytes) {
     std::vector<Answer> answers;
-    answers.reserve(text.size() / 80);
+    answers.reserve(size_t(bytes.size() / 64));
+    TextCache cache;
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
     bool first = true;
-    for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
-        if (line.endsWith(QLatin1Char('\r')))
+    while (p < end) {
+        const char* newline = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)));
+        const char* lineEnd = newline ? newline : end;
+        QByteArrayView line(p, lineEnd - p);
+        p = lineEnd + 1;
+        if (line.endsWith('\r'))
             line.chop(1);
         if (first) {
             first = false;
-            if (line.startsWith(QLatin1String("time,")))
+            if (line.startsWith("time,"))
                 continue;
         }
         if (line.isEmpty())
             continue;
-        if (std::optional<Answer> a = parseRow(line))
+        if (std::optional<Answer> a = parseLine(line, cache))
             answers.push_back(std::move(*a));
     }
     return answers;
+}
+
+std::optional<std::vector<Answer>> readLog(const QString& path) {
+    const datafile::ReadResult read = datafile::readWhole(path, kLogLimit);
+    if (read.status != datafile::Status::Read)
+        return std::nullopt;
+    return parseLog(read.bytes);
 }
 
 void logTestAnswer(AppContext& ctx, const QString& studentName, const ProblemRecord& problem,
@@ -257,7 +355,7 @@ void logTestAnswer(AppContext& ctx, const QString& studentName, const ProblemRec
     a.right = right;
     a.seconds = std::max<qint64>(shownAt.msecsTo(a.time), 0) / 1000.0;
     QString error;
-    if (appendAnswer(fileNameFor(studentName), a, &error)) {
+    if (appendAnswer(logPathForStudent(studentName), a, &error)) {
         s.AnswerLogFailed = false;
     } else if (!s.AnswerLogFailed) {
         s.AnswerLogFailed = true;

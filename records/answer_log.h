@@ -1,10 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A student's answer log: every answer given in a test pass, one CSV row
 // each, in a UTF-8 text file beside the results file (NAME.LOG beside
 // NAME.RLT). The results file and the honor roll are not touched by it.
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDateTime>
+#include <QDir>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -52,21 +55,34 @@ QString numberText(double value);
 
 // The log of a student, and the log beside a results file (its path with
 // the last four characters, ".RLT", replaced by ".LOG"; a log whose name
-// differs only in letter case is found too).
+// differs only in letter case is found too). A student's log lies beside
+// the student's results file, found as the results window finds it
+// ("Anna", "anna" and "Anna " share one).
 QString fileNameFor(const QString& studentName);
 QString logPathForResults(const QString& resultsPath);
+QString logPathForStudent(const QString& studentName, const QDir& folder = QDir::current());
+
+// How long appending waits for the folder's lock: an answer is kept or
+// given up quickly, so the card is not held up.
+constexpr int kAppendLockWaitMs = 2000;
+// A log longer than this is not read (about 400,000 answers).
+constexpr qint64 kLogLimit = 32 * 1024 * 1024;
 
 // Appends one row (with the header line first when the file is new or
-// empty) in one write at the file's end. A write cut short is cut back off,
-// so the log keeps whole rows. False with a message naming the file when it
+// empty) at the file's end, under the folder's lock, as the results file is
+// written: only to a regular file, and a write cut short is cut back off, so
+// the log keeps whole rows. False with a message naming the file when it
 // could not be written.
-bool appendAnswer(const QString& path, const Answer& answer, QString* error);
+bool appendAnswer(const QString& path, const Answer& answer, QString* error,
+                  int lockWaitMs = kAppendLockWaitMs);
 
 // The rows of a log, oldest first; rows that cannot be read are skipped.
-// Nothing when the file cannot be opened.
+// Nothing when the file cannot be read (missing, not a plain file, or
+// longer than kLogLimit).
 std::optional<std::vector<Answer>> readLog(const QString& path);
+std::vector<Answer> parseLog(QByteArrayView bytes);
 // One row's fields, the quoting undone; nothing for a row that is not one.
-std::optional<Answer> parseRow(QStringView line);
+std::optional<Answer> parseRow(QByteArrayView line);
 
 // The test runner's call for each answer it judges in a pass of a named
 // student: builds the row from the program's state (test file, pass,

@@ -293,7 +293,9 @@ TEST_F(SharedFolderWindow, OneChildKeepsOneResultsFileHoweverTheNameIsTyped) {
         expectBackAtTheMenu();
     }
     EXPECT_EQ(testNamesIn(program.path("anna.RLT")), QStringList({"SUMS", "TWO", "TWO", "TWO"}));
-    EXPECT_EQ(namesIn(program.dir()), QStringList({"HROLL.DAT", "TWO.TST", "anna.RLT"}));
+    // Their answers are kept in one log beside it.
+    EXPECT_EQ(namesIn(program.dir()),
+              QStringList({"HROLL.DAT", "TWO.TST", "anna.LOG", "anna.RLT"}));
     // The honor roll keeps the names as typed.
     EXPECT_EQ(program.readFile("HROLL.DAT"), kStoredRoll + "anna. 100%\r\n");
 }
