@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the progress figures take: appending one row to an answer log,
 // opening the progress window for a student with 10,000 logged answers (read,
 // summarize, grid, chart, painted once), and the class view of 30 such

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/printer.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
 #include <QPageLayout>
@@ -9,30 +10,112 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
-bool paintPage(QPrinter& printer, const QImage& image, QString* error) {
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        if (error)
-            *error = QStringLiteral("The printer could not be started.");
-        return false;
+// Where the text may be cut between pages: the bottom of each of its lines,
+// in the document's own coordinates, in order.
+std::vector<qreal> lineBottoms(QTextDocument& document) {
+    std::vector<qreal> bottoms;
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* lines = block.layout();
+        if (!lines)
+            continue;
+        const qreal top = layout->blockBoundingRect(block).top();
+        for (int i = 0; i < lines->lineCount(); ++i)
+            bottoms.push_back(top + lines->lineAt(i).rect().bottom());
     }
-    const QRect page = painter.viewport();
-    QSize size = image.size();
-    size.scale(page.size(), Qt::KeepAspectRatio);
-    painter.setViewport(page.x(), page.y(), size.width(), size.height());
-    painter.setWindow(image.rect());
-    painter.drawImage(0, 0, image);
-    return painter.end();
+    std::sort(bottoms.begin(), bottoms.end());
+    return bottoms;
+}
+
+// Writes through a file beside `path`, renamed over it only when whole.
+template <typename Write>
+bool writePdf(const QString& path, const QString& documentName, QString* error, Write write) {
+    const QString partial = path + QStringLiteral(".part");
+    bool ok = false;
+    {
+        QPdfWriter writer(partial);
+        writer.setTitle(documentName);
+        writer.setCreator(QStringLiteral("Numerola"));
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        ok = write(writer);
+    }
+    QFile written(partial);
+    ok = ok && written.exists() && written.size() > 0;
+    if (ok) {
+        // Replaces the old file in one step.
+        ok = std::rename(QFile::encodeName(partial).constData(),
+                         QFile::encodeName(path).constData()) == 0;
+        if (!ok)
+            written.remove();
+    } else {
+        written.remove();
+    }
+    if (!ok && error)
+        *error = QStringLiteral("The PDF file %1 could not be written.")
+                     .arg(QDir::toNativeSeparators(path));
+    return ok;
 }
 
 }  // namespace
 
-bool DefaultPrinter::printImage(const QImage& image, const QString& documentName, QString* error) {
+bool paintPage(QPagedPaintDevice& device, const QImage& image, QTextDocument* textBelow) {
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    const QRect page = painter.viewport();
+    // The image across the page, or less when the text needs room.
+    QSize size = image.size();
+    size.scale(page.width(), textBelow ? page.height() * 2 / 3 : page.height(),
+               Qt::KeepAspectRatio);
+    painter.drawImage(QRect(page.topLeft(), size), image);
+    if (!textBelow)
+        return painter.end();
+
+    // The text in the printer's own resolution, a line's height under the
+    // image, cut between lines where a page ends.
+    textBelow->documentLayout()->setPaintDevice(&device);
+    textBelow->setTextWidth(page.width());
+    const std::vector<qreal> bottoms = lineBottoms(*textBelow);
+    const qreal end = textBelow->size().height();
+    qreal top = 0;
+    qreal pageTop = page.top() + size.height() + device.logicalDpiY() / 6;
+    while (top < end) {
+        const qreal room = page.bottom() - pageTop;
+        qreal cut = std::min(end, top + room);
+        if (cut < end) {
+            const auto fits = std::upper_bound(bottoms.begin(), bottoms.end(), cut);
+            if (fits != bottoms.begin() && *std::prev(fits) > top)
+                cut = *std::prev(fits);
+        }
+        painter.save();
+        painter.translate(page.left(), pageTop - top);
+        textBelow->drawContents(&painter, QRectF(0, top, page.width(), cut - top));
+        painter.restore();
+        top = cut;
+        if (top < end) {
+            device.newPage();
+            pageTop = page.top();
+        }
+    }
+    return painter.end();
+}
+
+bool DefaultPrinter::available() const {
+    return !QPrinterInfo::defaultPrinter().isNull();
+}
+
+bool DefaultPrinter::printPage(const QImage& image, QTextDocument* textBelow,
+                               const QString& documentName, QString* error) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
         if (error)
@@ -42,15 +125,23 @@ bool DefaultPrinter::printImage(const QImage& image, const QString& documentName
     }
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setDocName(documentName);
-    return paintPage(printer, image, error);
+    if (!paintPage(printer, image, textBelow)) {
+        if (error)
+            *error = QStringLiteral("The printer could not be started.");
+        return false;
+    }
+    return true;
 }
 
-bool PdfFilePrinter::printImage(const QImage& image, const QString& documentName, QString* error) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path_);
-    printer.setDocName(documentName);
-    return paintPage(printer, image, error);
+bool PdfFilePrinter::printPage(const QImage& image, QTextDocument* textBelow,
+                               const QString& documentName, QString* error) {
+    return savePageAsPdf(image, textBelow, path_, documentName, error);
+}
+
+bool savePageAsPdf(const QImage& image, QTextDocument* textBelow, const QString& path,
+                   const QString& documentName, QString* error) {
+    return writePdf(path, documentName, error,
+                    [&](QPdfWriter& writer) { return paintPage(writer, image, textBelow); });
 }
 
 bool Printer::printDocument(QTextDocument& document, const QString& documentName, QString* error) {
@@ -76,30 +167,8 @@ bool PdfFilePrinter::printDocument(QTextDocument& document, const QString& docum
 
 bool saveDocumentAsPdf(QTextDocument& document, const QString& path, const QString& documentName,
                        QString* error) {
-    // Written beside the file and renamed over it only when whole.
-    const QString partial = path + QStringLiteral(".part");
-    bool ok = false;
-    {
-        QPdfWriter writer(partial);
-        writer.setTitle(documentName);
-        writer.setCreator(QStringLiteral("Numerola"));
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    return writePdf(path, documentName, error, [&](QPdfWriter& writer) {
         document.print(&writer);
-    }
-    QFile written(partial);
-    ok = written.exists() && written.size() > 0;
-    if (ok) {
-        // Replaces the old file in one step.
-        ok = std::rename(QFile::encodeName(partial).constData(),
-                         QFile::encodeName(path).constData()) == 0;
-        if (!ok)
-            written.remove();
-    } else {
-        written.remove();
-    }
-    if (!ok && error)
-        *error = QStringLiteral("The PDF file %1 could not be written.")
-                     .arg(QDir::toNativeSeparators(path));
-    return ok;
+        return true;
+    });
 }

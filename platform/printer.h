@@ -1,18 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The printer: prints one image as one page, one job.
+// The printer: prints a window's image as a page, with text under it, and
+// documents of text and tables.
 #pragma once
 
 #include <QString>
 
 class QImage;
+class QPagedPaintDevice;
 class QTextDocument;
 
 class Printer {
 public:
     virtual ~Printer() = default;
-    // Prints the image scaled to the page; false with a message for the user
-    // when it could not be printed.
-    virtual bool printImage(const QImage& image, const QString& documentName, QString* error) = 0;
+    // Whether there is a printer to print on.
+    virtual bool available() const = 0;
+    // Prints the image scaled to the page's width and, when given, the text
+    // under it as real text, going on to further pages when it does not fit
+    // on the first; false with a message for the user when it could not be
+    // printed.
+    virtual bool printPage(const QImage& image, QTextDocument* textBelow,
+                           const QString& documentName, QString* error) = 0;
     // Prints a document of text and tables through the print dialog, where
     // the user chooses a printer or a PDF file. False when the user cancelled
     // (the error left empty) or the document could not be printed.
@@ -20,21 +27,32 @@ public:
                                QString* error);
 };
 
+// Paints the page that printPage prints on any paged device (a printer, a
+// PDF writer); false when the device could not be painted on.
+bool paintPage(QPagedPaintDevice& device, const QImage& image, QTextDocument* textBelow);
+
 // Writes a document as a PDF file of real text; false with a message.
 bool saveDocumentAsPdf(QTextDocument& document, const QString& path, const QString& documentName,
                        QString* error);
+// Writes the page that printPage prints as a PDF file; false with a message.
+bool savePageAsPdf(const QImage& image, QTextDocument* textBelow, const QString& path,
+                   const QString& documentName, QString* error);
 
 // The default printer of the desktop (CUPS).
 class DefaultPrinter : public Printer {
 public:
-    bool printImage(const QImage& image, const QString& documentName, QString* error) override;
+    bool available() const override;
+    bool printPage(const QImage& image, QTextDocument* textBelow, const QString& documentName,
+                   QString* error) override;
 };
 
 // Prints into a PDF file instead of a printer.
 class PdfFilePrinter : public Printer {
 public:
     explicit PdfFilePrinter(QString path) : path_(std::move(path)) {}
-    bool printImage(const QImage& image, const QString& documentName, QString* error) override;
+    bool available() const override { return true; }
+    bool printPage(const QImage& image, QTextDocument* textBelow, const QString& documentName,
+                   QString* error) override;
     bool printDocument(QTextDocument& document, const QString& documentName,
                        QString* error) override;
 

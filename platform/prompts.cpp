@@ -3,6 +3,8 @@
 
 #include "platform/program_title.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 
 int Prompts::messageBox(const QString& text, int buttons, const QString& caption) {
@@ -26,4 +28,18 @@ QStringList dialogNameFilters(const QString& filter) {
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
         filters << QStringLiteral("%1 (%2)").arg(parts[i], parts[i + 1]);
     return filters;
+}
+
+std::optional<QString> askSavePath(Prompts& prompts, const QString& title, const QString& filter,
+                                   const QString& presetName) {
+    const std::optional<QString> chosen = prompts.openFile(title, filter, presetName);
+    if (!chosen || QFileInfo(*chosen).fileName().isEmpty() ||
+        QFileInfo(*chosen).fileName().contains(QLatin1Char('*')))
+        return std::nullopt;
+    if (QFileInfo::exists(*chosen) &&
+        prompts.messageBox(QStringLiteral("The file %1 exists already.  Replace it?")
+                               .arg(QDir::toNativeSeparators(*chosen)),
+                           msgbox::kYesNoQuestion, title) != msgbox::kYes)
+        return std::nullopt;
+    return chosen;
 }

@@ -64,3 +64,9 @@ protected:
 // Splits a filter "Name|pattern|Name|pattern" into the dialog's name filters
 // ("Name (pattern)"); a lone pattern stands for itself.
 QStringList dialogNameFilters(const QString& filter);
+
+// Asks where to save a file through the open-file dialog, where a new name
+// may be typed; a file that exists is replaced only when the user says so.
+// Nothing when the user cancelled.
+std::optional<QString> askSavePath(Prompts& prompts, const QString& title, const QString& filter,
+                                   const QString& presetName);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress/class_view_data.h"
 
 #include "progress/progress_data.h"

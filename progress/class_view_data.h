@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The class view's rows: every student with a results file in a folder, with
 // the tests taken, the last test, the average per operation (from the answer
 // log) and the trend of the last five tests (from the results file).

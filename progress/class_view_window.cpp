@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress/class_view_window.h"
 
 #include "core/app_context.h"
+#include "platform/way_back.h"
 #include "platform/window_style.h"
 #include "progress/progress_data.h"
 #include "progress/report_files.h"
@@ -88,6 +90,7 @@ ClassViewWindow::ClassViewWindow(AppContext& ctx) : ctx_(ctx) {
     connect(exportButton, &QPushButton::clicked, this, [this] { exportCsv(); });
     connect(printButton, &QPushButton::clicked, this, [this] { print(); });
     connect(closeButton, &QPushButton::clicked, this, [this] { ctx_.windows.unload(Id); });
+    wayback::install(*this, [this] { ctx_.windows.unload(Id); });
 }
 
 void ClassViewWindow::showEvent(QShowEvent* event) {
@@ -131,13 +134,12 @@ void ClassViewWindow::openRow(int row) {
 }
 
 void ClassViewWindow::exportCsv() {
-    const auto path =
-        progress::askSavePath(ctx_, QStringLiteral("Export the class list"),
-                              QStringLiteral("CSV|*.csv"), QStringLiteral("CLASS.CSV"));
+    const auto path = askSavePath(ctx_.prompts, QStringLiteral("Export the class list"),
+                                  QStringLiteral("CSV|*.csv"), QStringLiteral("CLASS.CSV"));
     if (!path)
         return;
     QString error;
-    if (!progress::writeWholeFile(*path, progress::classCsv(rows_), &error))
+    if (!progress::writeReportFile(*path, progress::classCsv(rows_), &error))
         ctx_.prompts.messageBox(error, msgbox::kOkExclamation);
 }
 

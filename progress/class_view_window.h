@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The class view: every student with a results file in the current folder,
 // one row each, sorted by name or by need; a row opens that student's
 // progress; the list can be saved as CSV and printed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A student's progress from the answer log and the results file: per fact how
 // often it was right and how fast, per test its score, and the figures the
 // progress window, the class view and the reports show. Pure functions of

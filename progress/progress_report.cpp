@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress/progress_report.h"
 
 #include "records/answer_log.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progress report of one student as a document of text and tables:
 // student, period, each test with its date, score and time, the averages per
 // operation, the grid of facts in colour and the facts to practise.

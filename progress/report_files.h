@@ -1,22 +1,13 @@
-// Choosing where a report or an export goes, and writing it whole.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Writing a report or an export whole.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
-#include <optional>
-
-class AppContext;
 
 namespace progress {
 
-// Asks for the file to write through the program's file dialog (a new name
-// may be typed); a file that exists is replaced only when the user says so.
-// Nothing when the user cancelled.
-std::optional<QString> askSavePath(AppContext& ctx, const QString& title, const QString& filter,
-                                   const QString& presetName);
-
-// Writes the file whole or not at all (QSaveFile, flush checked before the
-// commit); false with a message naming the file.
-bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error);
+// Writes the file whole or not at all; false with a message naming the file.
+bool writeReportFile(const QString& path, const QByteArray& bytes, QString* message);
 
 }  // namespace progress

@@ -12,12 +12,14 @@
 #include "records/pass_score.h"
 #include "records/result_record.h"
 #include "records/result_store.h"
+#include "records/results_page.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStyle>
+#include <QTextDocument>
 #include <QTimer>
 
 NUMREG7::NUMREG7(AppContext& ctx, RedoHooks hooks) : ctx_(ctx), hooks_(std::move(hooks)) {
@@ -135,6 +137,7 @@ void NUMREG7::showScore(const PassScore& score) {
     Label11->setCaption(score.finished);
     Label12->setCaption(score.notFinished);
     Check1->setVisible(score.offerRedo);
+    scoredAt_ = ctx_.clock.now();
     if (score.congratulate) {
         Label13->show();
         Image1->show();
@@ -151,6 +154,22 @@ void NUMREG7::showTimeTaken(const QString& text) {
 
 void NUMREG7::addToHonorRoll(const QString& line) {
     List1->addItem(line);
+}
+
+void NUMREG7::clearMissedAnswers() {
+    missedAnswers_.clear();
+}
+
+void NUMREG7::addMissedAnswer(const records::MissedAnswer& missed) {
+    missedAnswers_.push_back(missed);
+}
+
+records::ResultsPage NUMREG7::resultsPage() const {
+    return {studentName(),      ctx_.state.TestFileName,
+            scoredAt_,          roundedPercent(ctx_.state.PercentCorrect),
+            Label8->caption(),  Label9->caption(),
+            Label10->caption(), Label17->caption(),
+            missedAnswers_};
 }
 
 QStringList NUMREG7::honorRoll() const {
@@ -220,22 +239,19 @@ void NUMREG7::runRedoPass() {
 }
 
 void NUMREG7::print() {
+    // The window's image without its buttons and in black on grey, as on
+    // paper; the window is put back at once.
     const QColor label1Text = Label1->textColor();
     const QColor label2Text = Label2->textColor();
     const QColor label19Back = Label19->backColor();
     Label1->setTextColor(Qt::black);
     Label2->setTextColor(Qt::black);
     Label19->setBackColor(Label1->backColor());
-
     const bool checkShown = !Check1->isHidden();
     for (QWidget* w : {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2),
                        static_cast<QWidget*>(Command3), static_cast<QWidget*>(Check1)})
         w->hide();
-
     const QImage image = grab().toImage();
-    QString error;
-    const bool printed = ctx_.printer.printImage(image, QStringLiteral("Numerola results"), &error);
-
     Command1->show();
     Command2->show();
     Command3->show();
@@ -244,10 +260,36 @@ void NUMREG7::print() {
     Label19->setBackColor(label19Back);
     Check1->setVisible(checkShown);
 
-    if (!printed)
+    // Under it, the result as text.
+    QTextDocument text;
+    text.setDefaultFont(style::font(style::kTimesNewRoman, 11));
+    text.setHtml(records::resultsPageHtml(resultsPage()));
+    if (!ctx_.printer.available()) {
+        offerPdf(image, text);
+        return;
+    }
+    QString error;
+    if (!ctx_.printer.printPage(image, &text, QStringLiteral("Numerola results"), &error))
         ctx_.prompts.messageBox(
             error.isEmpty() ? QStringLiteral("The results could not be printed.") : error,
             msgbox::kOkExclamation);
+}
+
+void NUMREG7::offerPdf(const QImage& image, QTextDocument& text) {
+    const QString title = QStringLiteral("Save the results as PDF");
+    if (ctx_.prompts.messageBox(QStringLiteral("No printer is set up on this computer.  Save the "
+                                               "page as a PDF file instead?"),
+                                msgbox::kYesNoQuestion, title) != msgbox::kYes)
+        return;
+    const QString name = studentName().trimmed();
+    const std::optional<QString> path = askSavePath(
+        ctx_.prompts, title, QStringLiteral("PDF|*.pdf"),
+        (name.isEmpty() ? QString() : name + QLatin1Char(' ')) + QStringLiteral("results.pdf"));
+    if (!path)
+        return;
+    QString error;
+    if (!savePageAsPdf(image, &text, *path, QStringLiteral("Numerola results"), &error))
+        ctx_.prompts.messageBox(error, msgbox::kOkExclamation);
 }
 
 void NUMREG7::clearHonorRoll() {

@@ -6,6 +6,7 @@
 
 #include "core/window_set.h"
 #include "platform/data_file.h"
+#include "records/results_page.h"
 
 #include <QWidget>
 #include <functional>
@@ -13,8 +14,10 @@
 class AppContext;
 class Panel3D;
 class QCheckBox;
+class QImage;
 class QLabel;
 class QListWidget;
+class QTextDocument;
 struct PassScore;
 
 class NUMREG7 : public QWidget {
@@ -46,6 +49,12 @@ public:
     // A line on the honor roll, e.g. "Mary 95%".
     void addToHonorRoll(const QString& line);
     QStringList honorRoll() const;
+    // The problems missed in the graded pass with the answers given, for the
+    // printed page: cleared when a test starts, one added per miss.
+    void clearMissedAnswers();
+    void addMissedAnswer(const records::MissedAnswer& missed);
+    // What the printed page says under the window's image.
+    records::ResultsPage resultsPage() const;
 
     // How long Continue waits for the folder's lock before it asks.
     int lockWaitMs = datafile::kLockWaitMs;
@@ -82,10 +91,14 @@ public:
 private:
     void continueOn();
     void print();
+    // With no printer set up: offers to save the page as a PDF file.
+    void offerPdf(const QImage& image, QTextDocument& text);
     void clearHonorRoll();
     void runRedoPass();
 
     AppContext& ctx_;
     RedoHooks hooks_;
     QStringList loadedRoll_;  // the honor roll as read at load
+    std::vector<records::MissedAnswer> missedAnswers_;
+    QDateTime scoredAt_;
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/student_progress_view.h"
 
 #include "core/app_context.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the progress window offers to the windows below it: showing one
 // student's progress. The window itself lives in a higher layer; the
 // student results viewer and the class view reach it through this.

@@ -76,6 +76,11 @@ void RunTestPass(AppContext& ctx) {
     s.ProblemsLeft = static_cast<Integer>(total);
     if (s.MissedProblems.size() < s.TestProblems.size())
         s.MissedProblems.resize(s.TestProblems.size());
+    // The results window may go while the pass waits for an answer: it is
+    // looked up each time.
+    auto results = [&ctx] { return ctx.windows.existing<NUMREG7>(); };
+    if (results() && s.RedoErrorsOn == False)
+        results()->clearMissedAnswers();
 
     int answered = total;
     for (int i = 1; i <= total && i < static_cast<int>(s.TestProblems.size()); ++i) {
@@ -91,8 +96,8 @@ void RunTestPass(AppContext& ctx) {
         for (;;) {
             if (s.EnterPressed == True) {
                 const bool right = basic::numberValue(card.typedAnswer()) == expected;
-                if (const NUMREG7* results = ctx.windows.existing<NUMREG7>())
-                    answerlog::logTestAnswer(ctx, results->studentName(), problem, expected,
+                if (results())
+                    answerlog::logTestAnswer(ctx, results()->studentName(), problem, expected,
                                              card.typedAnswer(), right, shownAt);
                 if (s.OutOfTime == False && s.GradedTest == False && !right) {
                     card.focusAnswer();
@@ -126,6 +131,12 @@ void RunTestPass(AppContext& ctx) {
             if (s.MissedProblems.size() <= size_t(s.MissedCount))
                 s.MissedProblems.resize(s.MissedCount + 1);
             s.MissedProblems[s.MissedCount] = problem;
+            if (results() && s.RedoErrorsOn == False)
+                results()->addMissedAnswer(
+                    {basic::numberText(problem.TopNumber).trimmed() + QLatin1Char(' ') +
+                         s.TestOperator + QLatin1Char(' ') +
+                         basic::numberText(problem.BottomNumber).trimmed(),
+                     basic::numberText(expected).trimmed(), card.typedAnswer()});
         } else {
             playSoundCue(ctx, kCorrectSound);
         }

@@ -45,7 +45,8 @@ private:
 
 class NoPrinter : public Printer {
 public:
-    bool printImage(const QImage&, const QString&, QString* error) override {
+    bool available() const override { return false; }
+    bool printPage(const QImage&, QTextDocument*, const QString&, QString* error) override {
         if (error)
             *error = QStringLiteral("no printer");
         return false;

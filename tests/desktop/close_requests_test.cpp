@@ -89,6 +89,18 @@ const Case kCases[] = {
          show(*p.ctx, WindowId::HelpWindow);
      },
      WindowId::MENUFORM},
+    {"class view", WindowId::ClassView,
+     [](ProgramTest&, TestProgram& p) {
+         show(*p.ctx, WindowId::TESTMENU);
+         show(*p.ctx, WindowId::ClassView);
+     },
+     WindowId::TESTMENU},
+    {"progress", WindowId::Progress,
+     [](ProgramTest&, TestProgram& p) {
+         show(*p.ctx, WindowId::TESTMENU);
+         show(*p.ctx, WindowId::Progress);
+     },
+     WindowId::TESTMENU},
     {"card window while the card is moved", WindowId::Form1,
      [](ProgramTest&, TestProgram& p) {
          show(*p.ctx, WindowId::PREFMENU);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The class view, opened from the testing menu: one row per student of the
 // folder, its two orders, its CSV and the way into a student's progress.
 #include "platform/panel3d.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A student's progress from logged answers: the mastery of each fact, the
 // tests the rows make, the facts missed most and the trend of scores.
 #include "progress/progress_data.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progress window, opened from the student results viewer as a teacher
 // does: its summary, its chart and the colours of its mastery grid.
 #include "progress/progress_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answer log: its rows byte for byte, read back, and the rows a graded
 // run with a redo leaves beside the results file.
 #include "records/answer_log.h"
@@ -6,6 +7,9 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
 
 using namespace runsupport;
 
@@ -34,7 +38,7 @@ TEST(AnswerLog, RowsAreQuotedCsvThatReadsBack) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row.toStdString());
         EXPECT_EQ(answerlog::rowBytes(c.answer), c.row);
-        const auto back = answerlog::parseRow(QString::fromUtf8(c.row.chopped(1)));
+        const auto back = answerlog::parseRow(c.row.chopped(1));
         ASSERT_TRUE(back);
         EXPECT_EQ(back->testFile, c.answer.testFile);
         EXPECT_EQ(back->operation, c.answer.operation);
@@ -45,7 +49,7 @@ TEST(AnswerLog, RowsAreQuotedCsvThatReadsBack) {
     }
     for (const char* bad : {"", "not,a,row", "2026-12-13T10:00:05,T,first,addition,1,1,2,2,maybe,1",
                             "2026-12-13T10:00:05,\"T,first,addition,1,1,2,2,right,1"})
-        EXPECT_FALSE(answerlog::parseRow(QString::fromUtf8(bad))) << bad;
+        EXPECT_FALSE(answerlog::parseRow(bad)) << bad;
 }
 
 TEST_F(ProgramTest, AppendingWritesTheHeaderOnceAndKeepsWholeRows) {
@@ -71,6 +75,39 @@ TEST_F(ProgramTest, AppendingWritesTheHeaderOnceAndKeepsWholeRows) {
     EXPECT_EQ(answerlog::logPathForResults(program.path(QStringLiteral("Zoë.rlt"))), path);
     EXPECT_EQ(answerlog::logPathForResults(program.path(QStringLiteral("Lee.RLT"))),
               program.path(QStringLiteral("Lee.LOG")));
+}
+
+TEST_F(ProgramTest, AppendingEndsARowLeftCutShortAndRefusesWhatIsNoPlainFile) {
+    const answerlog::Answer a{kTen, "ADDS.TST", false, "+", 1, 2, 3, "3", true, 1.0};
+    const QByteArray cut = answerlog::headerLine() + "2026-12-13T10:0";
+    program.writeFile(QStringLiteral("Cut.LOG"), cut);
+    ASSERT_TRUE(answerlog::appendAnswer(program.path(QStringLiteral("Cut.LOG")), a, nullptr));
+    EXPECT_EQ(program.readFile(QStringLiteral("Cut.LOG")), cut + "\n" + answerlog::rowBytes(a));
+    const auto rows = answerlog::readLog(program.path(QStringLiteral("Cut.LOG")));
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(*rows, std::vector<answerlog::Answer>{a});
+
+    // A link is not followed: the file it points to stays as it was.
+    program.writeFile(QStringLiteral("elsewhere.txt"), "keep");
+    ASSERT_TRUE(QFile::link(program.path(QStringLiteral("elsewhere.txt")),
+                            program.path(QStringLiteral("Link.LOG"))));
+    QString error;
+    EXPECT_FALSE(answerlog::appendAnswer(program.path(QStringLiteral("Link.LOG")), a, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("Link.LOG"))) << error.toStdString();
+    EXPECT_EQ(program.readFile(QStringLiteral("elsewhere.txt")), QByteArray("keep"));
+    EXPECT_FALSE(answerlog::readLog(program.path(QStringLiteral("Link.LOG"))));
+}
+
+TEST_F(ProgramTest, AStudentsLogLiesBesideTheStudentsResultsFile) {
+    program.writeFile(QStringLiteral("ANNA.RLT"), QByteArray());
+    const QDir here(program.dir());
+    for (const char* typed : {"Anna", "anna", "ANNA  "})
+        EXPECT_EQ(
+            QFileInfo(answerlog::logPathForStudent(QString::fromLatin1(typed), here)).fileName(),
+            QStringLiteral("ANNA.LOG"))
+            << typed;
+    EXPECT_EQ(QFileInfo(answerlog::logPathForStudent(QStringLiteral("Ben."), here)).fileName(),
+              QStringLiteral("Ben.LOG"));
 }
 
 class AnswerLogRun : public ProgramTest {
@@ -148,6 +185,50 @@ TEST_F(AnswerLogRun, ALogThatCannotBeWrittenIsNamedOnceAndTheTestGoesOn) {
     clickOn(results->Command1);
     EXPECT_EQ(program.readFile(QStringLiteral("Mary.RLT")),
               QByteArray("67 12-13-26ADDS                          "));
+}
+
+TEST_F(AnswerLogRun, PrintPutsTheResultAndTheMissedAnswersUnderTheImage) {
+    runMarysTest();
+    NUMREG7* results = ctx().windows.existing<NUMREG7>();
+    ASSERT_TRUE(results);
+    clickOn(results->Command2);
+    ASSERT_EQ(program.printer.texts.size(), 1u);
+    const QString text = program.printer.texts[0].simplified();
+    for (const char* part : {"Student Mary", "Test file ADDS.TST", "Date and time 2026-12-13 10:00",
+                             "Score 67% correct: 2 of 3 problems right, 1 wrong",
+                             "Time taken (not timed)", "Problems missed", "2 + 2 4 5"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
+}
+
+TEST_F(AnswerLogRun, WithNoPrinterThePageIsOfferedAsAPdfFile) {
+    runMarysTest();
+    NUMREG7* results = ctx().windows.existing<NUMREG7>();
+    ASSERT_TRUE(results);
+    program.printer.setUp = false;
+    const QString pdf = program.path(QStringLiteral("Mary results.pdf"));
+
+    program.prompts.expectMessage(msgbox::kNo);  // not now: nothing is written
+    clickOn(results->Command2);
+    EXPECT_TRUE(program.printer.images.empty());
+    EXPECT_FALSE(QFile::exists(pdf));
+
+    program.prompts.expectMessage(msgbox::kYes).expectOpenFile(pdf);
+    clickOn(results->Command2);
+    const auto& shown = program.prompts.shown();
+    EXPECT_EQ(shown[shown.size() - 2].text,
+              QStringLiteral("No printer is set up on this computer.  Save the page as a PDF "
+                             "file instead?"));
+    EXPECT_EQ(shown.back().preset, QStringLiteral("Mary results.pdf"));
+    ASSERT_TRUE(QFile::exists(pdf));
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(20000));
+    // Compared without blanks: the extraction spaces table cells its own way.
+    const QString text =
+        QString::fromUtf8(pdftotext.readAllStandardOutput()).remove(QRegularExpression("\\s"));
+    for (const char* part : {"StudentMary", "ADDS.TST", "2of3problemsright", "2+245"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
+    EXPECT_TRUE(results->Command2->isVisible());
 }
 
 }  // namespace

@@ -90,6 +90,15 @@ std::optional<QString> ScriptedPrompts::showOpenFile(const OpenFileRequest& requ
     return e.path;
 }
 
+bool FakePrinter::printPage(const QImage& image, QTextDocument* textBelow, const QString&,
+                            QString* error) {
+    images.push_back(image);
+    texts.push_back(textBelow ? textBelow->toPlainText() : QString());
+    if ((!works || !setUp) && error)
+        *error = QStringLiteral("No printer is set up on this computer, so nothing was printed.");
+    return works && setUp;
+}
+
 bool FakePrinter::printDocument(QTextDocument& document, const QString&, QString* error) {
     documents.push_back(document.toPlainText());
     if (!works && error)

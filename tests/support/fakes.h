@@ -108,18 +108,16 @@ public:
 
 class FakePrinter : public Printer {
 public:
-    bool printImage(const QImage& image, const QString&, QString* error) override {
-        images.push_back(image);
-        if (!works && error)
-            *error =
-                QStringLiteral("No printer is set up on this computer, so nothing was printed.");
-        return works;
-    }
+    bool available() const override { return setUp; }
+    bool printPage(const QImage& image, QTextDocument* textBelow, const QString&,
+                   QString* error) override;
     bool printDocument(QTextDocument& document, const QString& documentName,
                        QString* error) override;
     std::vector<QImage> images;
+    std::vector<QString> texts;      // the plain text under each printed image
     std::vector<QString> documents;  // the plain text of each printed document
-    bool works = true;
+    bool setUp = true;               // a printer is set up
+    bool works = true;               // printing on it succeeds
 };
 
 class FakeExit : public ProgramExit {
