@@ -10,14 +10,14 @@ namespace progress {
 
 namespace {
 const QString kModuleName = QStringLiteral("numerola_chart.so");
-}
+}  // namespace
 
 QStringList chartModuleCandidates() {
-    QStringList candidates;
     const QString named = qEnvironmentVariable("NUMEROLA_CHART_MODULE");
     if (!named.isEmpty())
-        candidates << named;
+        return {named};
     const QDir programDir(QCoreApplication::applicationDirPath());
+    QStringList candidates;
     candidates << programDir.filePath(kModuleName)
                << programDir.filePath(QStringLiteral("../") + kModuleName)
                << QDir::cleanPath(programDir.filePath(QStringLiteral(NUMEROLA_MODULE_DIR) +
@@ -38,9 +38,10 @@ QWidget* makeChart(const ChartInput& input, QWidget* parent, QString* error) {
         reasons = module.errorString();
     }
     if (error)
-        *error = reasons.isEmpty()
-                     ? QStringLiteral("The chart module %1 is not installed.").arg(kModuleName)
-                     : QStringLiteral("The chart module could not be loaded: %1").arg(reasons);
+        *error = QStringLiteral("The chart cannot be shown: ") +
+                 (reasons.isEmpty()
+                      ? QStringLiteral("the chart module %1 is not installed.").arg(kModuleName)
+                      : QStringLiteral("the chart module could not be loaded (%1).").arg(reasons));
     return nullptr;
 }
 

@@ -11,10 +11,10 @@ class QWidget;
 
 namespace progress {
 
-// Where the module is looked for, in order: the file named by
-// NUMEROLA_CHART_MODULE when set; beside the program; one folder up (the
-// build tree, where tests and tools sit in folders of their own); and the
-// installed program's library folder.
+// Where the module is looked for: only the file named by
+// NUMEROLA_CHART_MODULE when that is set; else, in order, beside the
+// program, one folder up (the build tree, where tests and tools sit in
+// folders of their own) and the installed program's library folder.
 QStringList chartModuleCandidates();
 
 // The chart view of `input` as a child of `parent`, or nullptr with the

@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextDocument>
@@ -56,7 +57,7 @@ ProgressWindow::ProgressWindow(AppContext& ctx) : ctx_(ctx) {
     setObjectName(QStringLiteral("ProgressWindow"));
     setWindowTitle(QStringLiteral("Progress"));
     style::setupWindow(*this, style::Border::FixedSingle);
-    resize(760, 720);
+    resize(980, 640);
 
     auto* layout = new QVBoxLayout(this);
     heading = new QLabel(this);
@@ -71,16 +72,21 @@ ProgressWindow::ProgressWindow(AppContext& ctx) : ctx_(ctx) {
     summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(summary);
 
+    // The chart on the left; the grid with its legend on the right.
+    auto* middle = new QHBoxLayout;
+    layout->addLayout(middle, 1);
     chartPlace = new QWidget(this);
     chartPlace->setObjectName(QStringLiteral("chartPlace"));
-    chartPlace->setMinimumHeight(240);
+    chartPlace->setMinimumSize(360, 300);
     chartLayout_ = new QVBoxLayout(chartPlace);
     chartLayout_->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(chartPlace, 1);
+    middle->addWidget(chartPlace, 1);
+    auto* right = new QVBoxLayout;
+    middle->addLayout(right);
 
     grids = new QTabWidget(this);
     grids->setObjectName(QStringLiteral("grids"));
-    layout->addWidget(grids, 1);
+    right->addWidget(grids);
 
     legend = new QLabel(this);
     legend->setObjectName(QStringLiteral("legend"));
@@ -90,11 +96,14 @@ ProgressWindow::ProgressWindow(AppContext& ctx) : ctx_(ctx) {
                           "<span style=\"background-color:%1\">&nbsp;&nbsp;&nbsp;&nbsp;</span> "
                           "%2&nbsp;&nbsp;&nbsp; ")
                           .arg(masteryColor(m), masteryWord(m));
-    legend->setText(
-        legendText +
-        QStringLiteral("(slow: more than %1 seconds on average)").arg(progress::kSlowSeconds));
+    legend->setText(legendText +
+                    QStringLiteral("(slow: more than %1 seconds on average). Rows: the top number; "
+                                   "columns: the bottom number.")
+                        .arg(progress::kSlowSeconds));
     legend->setAccessibleName(QStringLiteral("Legend of the grid's colours"));
-    layout->addWidget(legend);
+    legend->setWordWrap(true);
+    right->addWidget(legend);
+    right->addStretch(1);
 
     auto* buttons = new QHBoxLayout;
     printButton = new QPushButton(QStringLiteral("&Print..."), this);
@@ -253,7 +262,7 @@ void ProgressWindow::buildGrids() {
         auto* table = new QTableWidget(g.rows, g.columns, grids);
         table->setObjectName(QStringLiteral("grid ") + g.operation);
         table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        table->horizontalHeader()->setDefaultSectionSize(34);
+        table->horizontalHeader()->setDefaultSectionSize(32);
         table->verticalHeader()->setDefaultSectionSize(22);
         QStringList rowLabels, columnLabels;
         for (int r = 0; r < g.rows; ++r)
@@ -281,6 +290,12 @@ void ProgressWindow::buildGrids() {
                 item->setData(Qt::AccessibleDescriptionRole, tip);
                 table->setItem(r, c, item);
             }
+        // The grid of 0 to 12 shows whole; a larger one scrolls.
+        table->setMinimumSize(table->verticalHeader()->sizeHint().width() +
+                                  std::min(g.columns, 13) * 32 + 2 * table->frameWidth() +
+                                  table->verticalScrollBar()->sizeHint().width(),
+                              table->horizontalHeader()->sizeHint().height() +
+                                  std::min(g.rows, 13) * 22 + 2 * table->frameWidth());
         grids->addTab(table, progress::operationTitle(g.operation));
     }
 }

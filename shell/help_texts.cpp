@@ -113,7 +113,10 @@ std::vector<HelpTopic> makeTopics() {
          QStringLiteral("Test results"),
          QStringLiteral("<p>After a test you see how many problems were right and wrong, and your "
                         "score. A score above 89 percent puts you on the <b>Honor Roll</b>!</p>"
-                        "<p><b>Print</b> prints this window. <b>Clear Honor Roll</b> empties the "
+                        "<p><b>Print</b> prints this window with the result written under it: "
+                        "the test, the date, the score, the time taken and each missed problem "
+                        "with the answer given. With no printer, it offers to save the page as "
+                        "a PDF file. <b>Clear Honor Roll</b> empties the "
                         "honor roll. <b>Continue</b> saves the result; tick <b>Redo incorrect "
                         "problems</b> first to try the missed problems again.</p>"),
          {W::NUMREG7}},

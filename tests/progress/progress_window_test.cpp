@@ -161,6 +161,23 @@ TEST_F(ProgressWindowTest, AStudentWithoutALogGetsTheStoredResultsAndAPlainWord)
     EXPECT_EQ(QDateTime::fromMSecsSinceEpoch(qint64(stored->at(2).x())).date(), QDate(2026, 12, 3));
 }
 
+TEST_F(ProgressWindowTest, WithoutTheChartModuleTheWindowSaysSoAndShowsTheRest) {
+    qputenv("NUMEROLA_CHART_MODULE",
+            program.path(QStringLiteral("missing/numerola_chart.so")).toUtf8());
+    writeResults(QStringLiteral("Mary"), {50});
+    log(QStringLiteral("Mary"), 1, 7, 8, false, 3);
+    ProgressWindow* window = openFromViewer(QStringLiteral("Mary"));
+    qunsetenv("NUMEROLA_CHART_MODULE");
+    ASSERT_TRUE(window);
+    auto* said = qobject_cast<QLabel*>(window->chart);
+    ASSERT_TRUE(said);
+    EXPECT_EQ(said->text(), QStringLiteral("The chart cannot be shown: the chart module "
+                                           "numerola_chart.so is not installed."));
+    EXPECT_TRUE(said->isVisible());
+    EXPECT_TRUE(window->gridFor(kTimes));
+    EXPECT_TRUE(window->summary->text().contains(QStringLiteral("7 x 8 (missed 1 of 1)")));
+}
+
 TEST_F(ProgressWindowTest, TheReportIsRealTextInAPdfOnPaperAndInCsv) {
     writeResults(QStringLiteral("Mary"), {50, 75});
     log(QStringLiteral("Mary"), 1, 7, 8, false, 3);
