@@ -12,21 +12,6 @@ namespace progress {
 
 namespace {
 
-QByteArray csvField(const QString& text) {
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
-        !text.contains(QLatin1Char('\n')))
-        return text.toUtf8();
-    QString quoted = text;
-    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
-    return '"' + quoted.toUtf8() + '"';
-}
-
-const QStringList& signs() {
-    static const QStringList list = {QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("x"),
-                                     QString(QChar(0x00F7))};
-    return list;
-}
-
 int trendRank(const QString& trend) {
     return trend == QLatin1String("down") ? 0 : trend == QLatin1String("flat") ? 1 : 2;
 }
@@ -101,14 +86,14 @@ void sortRows(std::vector<StudentRow>& rows, ClassOrder order) {
 
 QByteArray classCsv(const std::vector<StudentRow>& rows) {
     QByteArray csv = "student,tests taken,last test,last date,average";
-    for (const QString& sign : signs())
+    for (const QString& sign : operationSigns())
         csv += ',' + answerlog::operationWord(sign).toUtf8();
     csv += ",trend\n";
     for (const StudentRow& r : rows) {
-        csv += csvField(r.name) + ',' + QByteArray::number(r.testsTaken) + ',' +
-               csvField(r.lastTest) + ',' + r.lastDate.toString(Qt::ISODate).toUtf8() + ',' +
-               QByteArray::number(qRound(r.average));
-        for (const QString& sign : signs()) {
+        csv += answerlog::csvField(r.name) + ',' + QByteArray::number(r.testsTaken) + ',' +
+               answerlog::csvField(r.lastTest) + ',' + r.lastDate.toString(Qt::ISODate).toUtf8() +
+               ',' + QByteArray::number(qRound(r.average));
+        for (const QString& sign : operationSigns()) {
             csv += ',';
             const auto it = r.averageByOperation.find(sign);
             if (it != r.averageByOperation.end())

@@ -20,9 +20,6 @@
 
 namespace {
 
-const QStringList kSigns = {QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("x"),
-                            QString(QChar(0x00F7))};
-
 QString percentText(const std::map<QString, double>& averages, const QString& sign) {
     const auto it = averages.find(sign);
     return it == averages.end() ? QString() : QStringLiteral("%1%").arg(qRound(it->second));
@@ -56,7 +53,7 @@ ClassViewWindow::ClassViewWindow(AppContext& ctx) : ctx_(ctx) {
     QStringList headers = {QStringLiteral("Student"), QStringLiteral("Tests"),
                            QStringLiteral("Last test"), QStringLiteral("Date"),
                            QStringLiteral("Average")};
-    for (const QString& sign : kSigns)
+    for (const QString& sign : progress::operationSigns())
         headers << progress::operationTitle(sign);
     headers << QStringLiteral("Trend");
     table->setColumnCount(int(headers.size()));
@@ -112,7 +109,7 @@ void ClassViewWindow::fill() {
         QStringList cells = {s.name, QString::number(s.testsTaken), s.lastTest,
                              s.lastDate.toString(Qt::ISODate),
                              QStringLiteral("%1%").arg(qRound(s.average))};
-        for (const QString& sign : kSigns)
+        for (const QString& sign : progress::operationSigns())
             cells << percentText(s.averageByOperation, sign);
         cells << s.trend;
         for (int c = 0; c < int(cells.size()); ++c) {

@@ -16,10 +16,42 @@ Mastery FactStats::mastery() const {
     return Mastery::Mastered;
 }
 
-int operationOrder(const QString& sign) {
-    static const QStringList order = {QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("x"),
+QString masteryColor(Mastery mastery) {
+    switch (mastery) {
+        case Mastery::NeverTried:
+            return QStringLiteral("#e6e6e6");
+        case Mastery::MostlyWrong:
+            return QStringLiteral("#f08c8c");
+        case Mastery::Slow:
+            return QStringLiteral("#f5d76e");
+        case Mastery::Mastered:
+            return QStringLiteral("#8fd68f");
+    }
+    return QString();
+}
+
+QString masteryWord(Mastery mastery) {
+    switch (mastery) {
+        case Mastery::NeverTried:
+            return QStringLiteral("never tried");
+        case Mastery::MostlyWrong:
+            return QStringLiteral("mostly wrong");
+        case Mastery::Slow:
+            return QStringLiteral("right but slow");
+        case Mastery::Mastered:
+            return QStringLiteral("mastered");
+    }
+    return QString();
+}
+
+const QStringList& operationSigns() {
+    static const QStringList signs = {QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("x"),
                                       QString(QChar(0x00F7))};
-    const qsizetype i = order.indexOf(sign);
+    return signs;
+}
+
+int operationOrder(const QString& sign) {
+    const qsizetype i = operationSigns().indexOf(sign);
     return i < 0 ? 4 : int(i);
 }
 

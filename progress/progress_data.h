@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <map>
 #include <vector>
 
@@ -23,6 +24,11 @@ constexpr double kMasteredShare = 0.8;
 constexpr double kHonorRollPercent = 90.0;
 
 enum class Mastery { NeverTried, MostlyWrong, Slow, Mastered };
+
+// The colour of a grid cell on screen and on paper, as "#rrggbb", and its
+// word for the legend and for screen readers.
+QString masteryColor(Mastery mastery);
+QString masteryWord(Mastery mastery);
 
 struct FactStats {
     int tried = 0;
@@ -77,7 +83,9 @@ std::vector<TestScore> testsOf(const std::vector<answerlog::Answer>& answers);
 
 StudentProgress summarize(const std::vector<answerlog::Answer>& answers);
 
-// The operations in the program's order; a sign it does not know goes last.
+// The signs of the four operations in the program's order (+ - x ÷), and a
+// sign's place among them; a sign it does not know goes last.
+const QStringList& operationSigns();
 int operationOrder(const QString& sign);
 // "Addition" for "+", and so on.
 QString operationTitle(const QString& sign);

@@ -16,20 +16,6 @@ QString minutesText(double seconds) {
     return QStringLiteral("%1:%2").arg(whole / 60).arg(whole % 60, 2, 10, QLatin1Char('0'));
 }
 
-QString colourOf(Mastery m) {
-    switch (m) {
-        case Mastery::NeverTried:
-            return QStringLiteral("#e6e6e6");
-        case Mastery::MostlyWrong:
-            return QStringLiteral("#f08c8c");
-        case Mastery::Slow:
-            return QStringLiteral("#f5d76e");
-        case Mastery::Mastered:
-            return QStringLiteral("#8fd68f");
-    }
-    return QString();
-}
-
 }  // namespace
 
 QString reportHtml(const ReportInput& in) {
@@ -110,7 +96,7 @@ QString reportHtml(const ReportInput& in) {
             for (int c = 0; c < g.columns; ++c) {
                 const FactStats& f = g.at(r, c);
                 html += QStringLiteral("<td bgcolor=\"%1\" align=\"center\">%2</td>")
-                            .arg(colourOf(f.mastery()),
+                            .arg(masteryColor(f.mastery()),
                                  f.tried ? QString::number(f.right) : QStringLiteral("&nbsp;"));
             }
             html += QStringLiteral("</tr>");
@@ -141,12 +127,7 @@ QString reportHtml(const ReportInput& in) {
 QByteArray testsCsv(const StudentProgress& progress) {
     QByteArray csv = "time,test,operation,answered,right,percent,seconds\n";
     for (const TestScore& t : progress.tests) {
-        QString file = t.testFile;
-        QByteArray fileField = file.toUtf8();
-        if (file.contains(QLatin1Char(',')) || file.contains(QLatin1Char('"')))
-            fileField =
-                '"' + file.replace(QLatin1String("\""), QLatin1String("\"\"")).toUtf8() + '"';
-        csv += answerlog::timeText(t.time).toUtf8() + ',' + fileField + ',' +
+        csv += answerlog::timeText(t.time).toUtf8() + ',' + answerlog::csvField(t.testFile) + ',' +
                answerlog::operationWord(t.operation).toUtf8() + ',' +
                QByteArray::number(t.answered) + ',' + QByteArray::number(t.right) + ',' +
                QByteArray::number(qRound(t.percent())) + ',' +

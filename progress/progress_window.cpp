@@ -25,34 +25,6 @@
 
 using progress::Mastery;
 
-QString masteryColor(Mastery mastery) {
-    switch (mastery) {
-        case Mastery::NeverTried:
-            return QStringLiteral("#e6e6e6");
-        case Mastery::MostlyWrong:
-            return QStringLiteral("#f08c8c");
-        case Mastery::Slow:
-            return QStringLiteral("#f5d76e");
-        case Mastery::Mastered:
-            return QStringLiteral("#8fd68f");
-    }
-    return QString();
-}
-
-QString masteryWord(Mastery mastery) {
-    switch (mastery) {
-        case Mastery::NeverTried:
-            return QStringLiteral("never tried");
-        case Mastery::MostlyWrong:
-            return QStringLiteral("mostly wrong");
-        case Mastery::Slow:
-            return QStringLiteral("right but slow");
-        case Mastery::Mastered:
-            return QStringLiteral("mastered");
-    }
-    return QString();
-}
-
 ProgressWindow::ProgressWindow(AppContext& ctx) : ctx_(ctx) {
     setObjectName(QStringLiteral("ProgressWindow"));
     setWindowTitle(QStringLiteral("Progress"));
@@ -95,7 +67,7 @@ ProgressWindow::ProgressWindow(AppContext& ctx) : ctx_(ctx) {
         legendText += QStringLiteral(
                           "<span style=\"background-color:%1\">&nbsp;&nbsp;&nbsp;&nbsp;</span> "
                           "%2&nbsp;&nbsp;&nbsp; ")
-                          .arg(masteryColor(m), masteryWord(m));
+                          .arg(progress::masteryColor(m), progress::masteryWord(m));
     legend->setText(legendText +
                     QStringLiteral("(slow: more than %1 seconds on average). Rows: the top number; "
                                    "columns: the bottom number.")
@@ -275,13 +247,13 @@ void ProgressWindow::buildGrids() {
             for (int c = 0; c < g.columns; ++c) {
                 const progress::FactStats& f = g.at(r, c);
                 auto* item = new QTableWidgetItem(f.tried ? QString::number(f.right) : QString());
-                item->setBackground(QColor(masteryColor(f.mastery())));
+                item->setBackground(QColor(progress::masteryColor(f.mastery())));
                 item->setForeground(Qt::black);
                 item->setTextAlignment(Qt::AlignCenter);
                 const QString fact = progress::factText(g.operation, r, c);
                 const QString tip =
                     f.tried ? QStringLiteral("%1: %2, right %3 of %4 times, %5 s on average")
-                                  .arg(fact, masteryWord(f.mastery()))
+                                  .arg(fact, progress::masteryWord(f.mastery()))
                                   .arg(f.right)
                                   .arg(f.tried)
                                   .arg(f.averageRightSeconds(), 0, 'f', 1)

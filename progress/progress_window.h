@@ -67,8 +67,3 @@ private:
     progress::StudentProgress data_;
     QVBoxLayout* chartLayout_ = nullptr;
 };
-
-// The colour of a grid cell, as "#rrggbb", and its word for the legend and
-// for screen readers.
-QString masteryColor(progress::Mastery mastery);
-QString masteryWord(progress::Mastery mastery);

@@ -21,16 +21,6 @@ namespace {
 
 const QString kDivision = QString(QChar(0x00F7));
 
-QByteArray field(const QString& text) {
-    const bool quote = text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"')) ||
-                       text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
-    if (!quote)
-        return text.toUtf8();
-    QString quoted = text;
-    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
-    return '"' + quoted.toUtf8() + '"';
-}
-
 // Splits a CSV line into its fields; nothing when a quote is left open.
 std::optional<QStringList> splitFields(QStringView line) {
     QStringList fields;
@@ -135,17 +125,27 @@ QString numberText(double value) {
     return QString::number(value, 'g', 7);
 }
 
+QByteArray csvField(const QString& text) {
+    const bool quote = text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"')) ||
+                       text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+    if (!quote)
+        return text.toUtf8();
+    QString quoted = text;
+    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
+    return '"' + quoted.toUtf8() + '"';
+}
+
 QByteArray rowBytes(const Answer& a) {
     QByteArray row;
     row.reserve(96);
     row += timeText(a.time).toLatin1();
-    row += ',' + field(a.testFile);
+    row += ',' + csvField(a.testFile);
     row += a.redo ? QByteArrayLiteral(",redo") : QByteArrayLiteral(",first");
-    row += ',' + field(operationWord(a.operation));
+    row += ',' + csvField(operationWord(a.operation));
     row += ',' + QByteArray::number(a.top);
     row += ',' + QByteArray::number(a.bottom);
     row += ',' + numberText(a.rightAnswer).toUtf8();
-    row += ',' + field(a.given);
+    row += ',' + csvField(a.given);
     row += a.right ? QByteArrayLiteral(",right") : QByteArrayLiteral(",wrong");
     row += ',' + QByteArray::number(a.seconds, 'f', 1);
     row += '\n';

@@ -40,6 +40,9 @@ QDateTime timeFromText(QStringView text);
 
 // The first line of every log.
 QByteArray headerLine();
+// A field of a CSV row: quoted when it holds a comma, a quotation mark or a
+// line break, with quotation marks doubled.
+QByteArray csvField(const QString& text);
 // One row, ended by a line feed; fields holding a comma, a quotation mark or
 // a line break are quoted, with quotation marks doubled.
 QByteArray rowBytes(const Answer& answer);
