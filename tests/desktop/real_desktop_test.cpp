@@ -242,13 +242,22 @@ def press(app, name):
         time.sleep(0.1)
     sys.exit("no button " + name)
 
+def activate(title):
+    # A search may meet a window that is going away (the menu it came from)
+    # and fail on it: it is tried again until the window is found.
+    for _ in range(100):
+        if subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title,
+                           "windowactivate", "--sync"], capture_output=True).returncode == 0:
+            return
+        time.sleep(0.1)
+    sys.exit("no window " + title)
+
 app = find_app()
 press(app, "Continue")
 press(app, "Practice Flash Cards")
 # Addition runs its drill inside its click: a press over the bus would wait
 # for the drill's end, so the keyboard presses it (the first in the menu).
-subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
-                "^Practice Flash Cards Menu$", "windowactivate", "--sync"], check=True)
+activate("^Practice Flash Cards Menu$")
 subprocess.run(["xdotool", "key", "space"], check=True)
 time.sleep(1.0)
 nodes = []
