@@ -79,25 +79,48 @@ QString factText(const QString& sign, int top, int bottom) {
 std::vector<TestScore> testsOf(const std::vector<answerlog::Answer>& answers) {
     std::vector<TestScore> tests;
     bool open = false;
-    int firstTop = 0, firstBottom = 0;
+    const answerlog::Answer* first = nullptr;   // the open test's first answer
+    const answerlog::Answer* second = nullptr;  // and its second
     QDateTime last;
-    for (const answerlog::Answer& a : answers) {
+    // The next first-pass answer after `i`, or nullptr.
+    const auto nextAfter = [&](size_t i) -> const answerlog::Answer* {
+        for (size_t k = i + 1; k < answers.size(); ++k)
+            if (!answers[k].redo)
+                return &answers[k];
+        return nullptr;
+    };
+    const auto sameFact = [](const answerlog::Answer& a, const answerlog::Answer& b) {
+        return a.top == b.top && a.bottom == b.bottom;
+    };
+    for (size_t i = 0; i < answers.size(); ++i) {
+        const answerlog::Answer& a = answers[i];
         if (a.redo) {
             open = false;
             continue;
         }
+        // The test's first problem again begins the test again when what
+        // follows is the test's start too: its second problem, or nothing
+        // more of this file. A test that holds its first problem twice stays
+        // one test.
+        bool beginsAgain = false;
+        if (open && sameFact(a, *first)) {
+            const answerlog::Answer* next = nextAfter(i);
+            beginsAgain =
+                !second || !next || next->testFile != a.testFile || sameFact(*next, *second);
+        }
         const bool startsNew = !open || a.testFile != tests.back().testFile ||
-                               last.secsTo(a.time) > 30 * 60 ||
-                               (a.top == firstTop && a.bottom == firstBottom);
+                               last.secsTo(a.time) > 30 * 60 || beginsAgain;
         if (startsNew) {
             TestScore t;
             t.time = a.time;
             t.testFile = a.testFile;
             t.operation = a.operation;
             tests.push_back(t);
-            firstTop = a.top;
-            firstBottom = a.bottom;
+            first = &a;
+            second = nullptr;
             open = true;
+        } else if (!second) {
+            second = &a;
         }
         TestScore& t = tests.back();
         ++t.answered;

@@ -78,7 +78,8 @@ struct StudentProgress {
 
 // Groups the rows into tests: first-pass rows in a row from one test file,
 // a new test starting where the file changes, after a redo row, after a
-// pause of more than 30 minutes, or where the first problem comes again.
+// pause of more than 30 minutes, or where the test begins again (its first
+// problem comes back followed by its second, or as the file's last row).
 std::vector<TestScore> testsOf(const std::vector<answerlog::Answer>& answers);
 
 StudentProgress summarize(const std::vector<answerlog::Answer>& answers);

@@ -50,9 +50,20 @@ TEST(ProgressData, RowsMakeTestsWhereAFileBeginsAgainOrChanges) {
         // back), then a different file.
         answer(8, "ADDS.TST", "+", 1, 1, false), answer(9, "TIMES.TST", "x", 7, 8, true),
         // Test 5: a day later.
-        answer(60 * 24, "TIMES.TST", "x", 7, 8, false)};
+        answer(60 * 24, "TIMES.TST", "x", 7, 8, false),
+        // Test 6: a file that holds its first problem twice is one test, and
+        // begins again as test 7 where its first two problems come back.
+        answer(60 * 48, "TWICE.TST", "x", 6, 6, true),
+        answer(60 * 48 + 1, "TWICE.TST", "x", 2, 2, true),
+        answer(60 * 48 + 2, "TWICE.TST", "x", 6, 6, true),
+        answer(60 * 48 + 3, "TWICE.TST", "x", 3, 3, true),
+        answer(60 * 48 + 4, "TWICE.TST", "x", 6, 6, false),
+        answer(60 * 48 + 5, "TWICE.TST", "x", 2, 2, false)};
     const auto tests = progress::testsOf(rows);
-    ASSERT_EQ(tests.size(), 5u);
+    ASSERT_EQ(tests.size(), 7u);
+    EXPECT_EQ(tests[5].answered, 4);
+    EXPECT_EQ(tests[6].answered, 2);
+    EXPECT_EQ(tests[6].right, 0);
     EXPECT_EQ(tests[0].answered, 3);
     EXPECT_EQ(tests[0].right, 2);
     EXPECT_NEAR(tests[0].percent(), 66.67, 0.01);
@@ -63,7 +74,8 @@ TEST(ProgressData, RowsMakeTestsWhereAFileBeginsAgainOrChanges) {
     EXPECT_EQ(tests[3].operation, QStringLiteral("x"));
     EXPECT_EQ(tests[4].time, kStart.addDays(1));
 
-    const progress::StudentProgress p = progress::summarize(rows);
+    const std::vector<Answer> firstFive(rows.begin(), rows.end() - 6);
+    const progress::StudentProgress p = progress::summarize(firstFive);
     EXPECT_EQ(p.answers, 11);
     ASSERT_EQ(p.grids.size(), 2u);
     EXPECT_EQ(p.grids[0].operation, QStringLiteral("+"));
