@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -32,6 +33,9 @@ ClassViewWindow::ClassViewWindow(AppContext& ctx) : ctx_(ctx) {
     setWindowTitle(QStringLiteral("Class Progress"));
     style::setupWindow(*this, style::Border::FixedSingle);
     resize(860, 520);
+    // In the middle of the screen, over the window it was opened from.
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
 
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;

@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -30,6 +31,9 @@ ProgressWindow::ProgressWindow(AppContext& ctx) : ctx_(ctx) {
     setWindowTitle(QStringLiteral("Progress"));
     style::setupWindow(*this, style::Border::FixedSingle);
     resize(980, 640);
+    // In the middle of the screen, over the window it was opened from.
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
 
     auto* layout = new QVBoxLayout(this);
     heading = new QLabel(this);
