@@ -144,7 +144,8 @@ bool savePageAsPdf(const QImage& image, QTextDocument* textBelow, const QString&
                     [&](QPdfWriter& writer) { return paintPage(writer, image, textBelow); });
 }
 
-bool Printer::printDocument(QTextDocument& document, const QString& documentName, QString* error) {
+bool DefaultPrinter::printDocument(QTextDocument& document, const QString& documentName,
+                                   QString* error) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(documentName);
     QPrintDialog dialog(&printer);

@@ -24,7 +24,7 @@ public:
     // the user chooses a printer or a PDF file. False when the user cancelled
     // (the error left empty) or the document could not be printed.
     virtual bool printDocument(QTextDocument& document, const QString& documentName,
-                               QString* error);
+                               QString* error) = 0;
 };
 
 // Paints the page that printPage prints on any paged device (a printer, a
@@ -44,6 +44,8 @@ public:
     bool available() const override;
     bool printPage(const QImage& image, QTextDocument* textBelow, const QString& documentName,
                    QString* error) override;
+    bool printDocument(QTextDocument& document, const QString& documentName,
+                       QString* error) override;
 };
 
 // Prints into a PDF file instead of a printer.

@@ -51,6 +51,11 @@ public:
             *error = QStringLiteral("no printer");
         return false;
     }
+    bool printDocument(QTextDocument&, const QString&, QString* error) override {
+        if (error)
+            *error = QStringLiteral("no printer");
+        return false;
+    }
 };
 
 class NoExit : public ProgramExit {
