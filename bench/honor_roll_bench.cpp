@@ -3,6 +3,7 @@
 // 10,000 entries: the file read into entries, the entries written back whole
 // (as the results window's Continue does), and the results window's load,
 // which reads the file into its list.
+#include "bench/bench_support.h"
 #include "records/honor_roll.h"
 #include "records/results_window.h"
 #include "tests/support/test_program.h"
@@ -19,11 +20,6 @@ namespace {
 
 constexpr int kEntries = 10000;
 constexpr int kRuns = 7;
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 }  // namespace
 
@@ -72,8 +68,9 @@ int main(int argc, char* argv[]) {
     }
     std::printf("%d honor roll entries (%lld bytes), median of %d runs:\n", kEntries,
                 static_cast<long long>(QFile(honorroll::kFileName).size()), kRuns);
-    std::printf("  save HROLL.DAT:  %8.2f ms\n", median(saveMs));
-    std::printf("  load HROLL.DAT:  %8.2f ms\n", median(loadMs));
-    std::printf("  results window load, list filled and painted: %8.2f ms\n", median(windowMs));
+    std::printf("  save HROLL.DAT:  %8.2f ms\n", bench::median(saveMs));
+    std::printf("  load HROLL.DAT:  %8.2f ms\n", bench::median(loadMs));
+    std::printf("  results window load, list filled and painted: %8.2f ms\n",
+                bench::median(windowMs));
     return 0;
 }

@@ -3,6 +3,7 @@
 // opening the progress window for a student with 10,000 logged answers (read,
 // summarize, grid, chart, painted once), and the class view of 30 such
 // students. It prints its figures and passes or fails nothing.
+#include "bench/bench_support.h"
 #include "progress/class_view_window.h"
 #include "progress/progress_window.h"
 #include "records/answer_log.h"
@@ -53,11 +54,6 @@ QByteArray resultsBytes() {
         bytes += results::recordBytes(results::buildRecord(
             Single(60 + day % 40), QDate(2026, 1, 1).addDays(day), QStringLiteral("DAY.TST")));
     return bytes;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 }  // namespace
@@ -131,13 +127,11 @@ int main(int argc, char* argv[]) {
     }
 
     std::printf("answer log, median of %d appends:                 %8.3f ms (slowest %.3f ms)\n",
-                int(appendUs.size()), median(appendUs) / 1e3,
-                *std::max_element(appendUs.begin(), appendUs.end()) / 1e3);
+                int(appendUs.size()), bench::median(appendUs) / 1e3,
+                bench::slowest(appendUs) / 1e3);
     std::printf("progress window, %d answers, median of %d:    %8.2f ms (slowest %.2f ms)\n",
-                kAnswers, kRuns, median(progressMs),
-                *std::max_element(progressMs.begin(), progressMs.end()));
+                kAnswers, kRuns, bench::median(progressMs), bench::slowest(progressMs));
     std::printf("class view, %d students of %d answers, median of %d: %8.2f ms (slowest %.2f ms)\n",
-                kStudents, kAnswers, kRuns, median(classMs),
-                *std::max_element(classMs.begin(), classMs.end()));
+                kStudents, kAnswers, kRuns, bench::median(classMs), bench::slowest(classMs));
     return 0;
 }

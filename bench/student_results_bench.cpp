@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How long the record viewer takes to open a large results file: from the
 // chosen file to the filled list and the average on the screen.
+#include "bench/bench_support.h"
 #include "records/results_file.h"
 #include "records/student_results_window.h"
 #include "tests/support/test_program.h"
@@ -26,11 +27,6 @@ QByteArray resultsFile() {
         bytes += percent + QByteArray("12-13-26") + name.leftJustified(30, ' ');
     }
     return bytes;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 }  // namespace
@@ -83,9 +79,9 @@ int main(int argc, char* argv[]) {
     }
     std::printf("%d records (%d bytes), median of %d runs:\n", kRecords,
                 kRecords * results::kRecordBytes, kRuns);
-    std::printf("  read the file:                   %8.2f ms\n", median(readMs));
-    std::printf("  build the rows and the average:  %8.2f ms\n", median(rowsMs));
-    std::printf("  open, list, average and paint:   %8.2f ms (slowest %.2f ms)\n", median(showMs),
-                *std::max_element(showMs.begin(), showMs.end()));
+    std::printf("  read the file:                   %8.2f ms\n", bench::median(readMs));
+    std::printf("  build the rows and the average:  %8.2f ms\n", bench::median(rowsMs));
+    std::printf("  open, list, average and paint:   %8.2f ms (slowest %.2f ms)\n",
+                bench::median(showMs), bench::slowest(showMs));
     return 0;
 }

@@ -22,8 +22,7 @@ QString signOf(Operation operation) {
 }
 
 std::optional<Operation> operationOfSign(const QString& sign) {
-    for (Operation operation : {Operation::Addition, Operation::Subtraction,
-                                Operation::Multiplication, Operation::Division})
+    for (Operation operation : kOperations)
         if (sign == signOf(operation))
             return operation;
     return std::nullopt;

@@ -9,6 +9,10 @@
 
 enum class Operation { Addition = 1, Subtraction, Multiplication, Division };
 
+// The four in the program's order.
+inline constexpr Operation kOperations[] = {Operation::Addition, Operation::Subtraction,
+                                            Operation::Multiplication, Operation::Division};
+
 // The number of an operation, 1 to 4, as test files write it.
 constexpr int numberOf(Operation operation) {
     return static_cast<int>(operation);

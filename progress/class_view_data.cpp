@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress/class_view_data.h"
 
+#include "core/operation.h"
+
 #include "progress/progress_data.h"
 #include "records/answer_log.h"
 #include "records/results_file.h"
@@ -54,7 +56,6 @@ std::vector<StudentRow> readClass(const QString& folder) {
         row.trend = trendOf(percents);
         if (const auto answers =
                 answerlog::readLog(answerlog::logPathForResults(row.resultsPath))) {
-            row.hasLog = !answers->empty();
             std::map<QString, std::pair<double, int>> sums;
             for (const TestScore& t : testsOf(*answers)) {
                 auto& [sum, count] = sums[t.operation];
@@ -86,16 +87,16 @@ void sortRows(std::vector<StudentRow>& rows, ClassOrder order) {
 
 QByteArray classCsv(const std::vector<StudentRow>& rows) {
     QByteArray csv = "student,tests taken,last test,last date,average";
-    for (const QString& sign : operationSigns())
-        csv += ',' + answerlog::operationWord(sign).toUtf8();
+    for (Operation operation : kOperations)
+        csv += ',' + answerlog::operationWord(signOf(operation)).toUtf8();
     csv += ",trend\n";
     for (const StudentRow& r : rows) {
         csv += answerlog::csvField(r.name) + ',' + QByteArray::number(r.testsTaken) + ',' +
                answerlog::csvField(r.lastTest) + ',' + r.lastDate.toString(Qt::ISODate).toUtf8() +
                ',' + QByteArray::number(qRound(r.average));
-        for (const QString& sign : operationSigns()) {
+        for (Operation operation : kOperations) {
             csv += ',';
-            const auto it = r.averageByOperation.find(sign);
+            const auto it = r.averageByOperation.find(signOf(operation));
             if (it != r.averageByOperation.end())
                 csv += QByteArray::number(qRound(it->second));
         }

@@ -21,7 +21,6 @@ struct StudentRow {
     double average = 0;                            // over the stored results
     std::map<QString, double> averageByOperation;  // over the logged tests, by sign
     QString trend;                                 // "up", "flat" or "down"
-    bool hasLog = false;
 };
 
 // The rows of every results file (".RLT" in any letter case) in `folder`,

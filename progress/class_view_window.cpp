@@ -2,6 +2,8 @@
 #include "progress/class_view_window.h"
 
 #include "core/app_context.h"
+#include "core/operation.h"
+#include "platform/twips.h"
 #include "platform/way_back.h"
 #include "platform/window_style.h"
 #include "progress/progress_data.h"
@@ -14,7 +16,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -34,8 +35,7 @@ ClassViewWindow::ClassViewWindow(AppContext& ctx) : ctx_(ctx) {
     style::setupWindow(*this, style::Border::FixedSingle);
     resize(860, 520);
     // In the middle of the screen, over the window it was opened from.
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    twips::placeWindow(*this, twips::fromPixelsX(width()), twips::fromPixelsY(height()), 2, 2);
 
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
@@ -57,8 +57,8 @@ ClassViewWindow::ClassViewWindow(AppContext& ctx) : ctx_(ctx) {
     QStringList headers = {QStringLiteral("Student"), QStringLiteral("Tests"),
                            QStringLiteral("Last test"), QStringLiteral("Date"),
                            QStringLiteral("Average")};
-    for (const QString& sign : progress::operationSigns())
-        headers << progress::operationTitle(sign);
+    for (Operation operation : kOperations)
+        headers << nameOf(operation);
     headers << QStringLiteral("Trend");
     table->setColumnCount(int(headers.size()));
     table->setHorizontalHeaderLabels(headers);
@@ -113,8 +113,8 @@ void ClassViewWindow::fill() {
         QStringList cells = {s.name, QString::number(s.testsTaken), s.lastTest,
                              s.lastDate.toString(Qt::ISODate),
                              QStringLiteral("%1%").arg(qRound(s.average))};
-        for (const QString& sign : progress::operationSigns())
-            cells << percentText(s.averageByOperation, sign);
+        for (Operation operation : kOperations)
+            cells << percentText(s.averageByOperation, signOf(operation));
         cells << s.trend;
         for (int c = 0; c < int(cells.size()); ++c) {
             auto* item = new QTableWidgetItem(cells[c]);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress/progress_data.h"
 
+#include "core/operation.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -16,60 +18,36 @@ Mastery FactStats::mastery() const {
     return Mastery::Mastered;
 }
 
+namespace {
+
+struct MasteryLook {
+    const char* colour;  // "#rrggbb"
+    const char* word;
+};
+// By Mastery's value: never tried, mostly wrong, slow, mastered.
+constexpr MasteryLook kLooks[] = {{"#e6e6e6", "never tried"},
+                                  {"#f08c8c", "mostly wrong"},
+                                  {"#f5d76e", "right but slow"},
+                                  {"#8fd68f", "mastered"}};
+
+}  // namespace
+
 QString masteryColor(Mastery mastery) {
-    switch (mastery) {
-        case Mastery::NeverTried:
-            return QStringLiteral("#e6e6e6");
-        case Mastery::MostlyWrong:
-            return QStringLiteral("#f08c8c");
-        case Mastery::Slow:
-            return QStringLiteral("#f5d76e");
-        case Mastery::Mastered:
-            return QStringLiteral("#8fd68f");
-    }
-    return QString();
+    return QLatin1String(kLooks[int(mastery)].colour);
 }
 
 QString masteryWord(Mastery mastery) {
-    switch (mastery) {
-        case Mastery::NeverTried:
-            return QStringLiteral("never tried");
-        case Mastery::MostlyWrong:
-            return QStringLiteral("mostly wrong");
-        case Mastery::Slow:
-            return QStringLiteral("right but slow");
-        case Mastery::Mastered:
-            return QStringLiteral("mastered");
-    }
-    return QString();
-}
-
-const QStringList& operationSigns() {
-    static const QStringList signs = {QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("x"),
-                                      QString(QChar(0x00F7))};
-    return signs;
+    return QLatin1String(kLooks[int(mastery)].word);
 }
 
 int operationOrder(const QString& sign) {
-    const qsizetype i = operationSigns().indexOf(sign);
-    return i < 0 ? 4 : int(i);
+    const std::optional<Operation> operation = operationOfSign(sign);
+    return operation ? indexOf(*operation) : int(std::size(kOperations));
 }
 
 QString operationTitle(const QString& sign) {
-    QString word = answerlog::operationWord(sign);
-    if (!word.isEmpty())
-        word[0] = word[0].toUpper();
-    return word;
-}
-
-double factAnswer(const QString& sign, int top, int bottom) {
-    if (sign == QLatin1String("+"))
-        return top + bottom;
-    if (sign == QLatin1String("-"))
-        return top - bottom;
-    if (sign == QLatin1String("x"))
-        return double(top) * bottom;
-    return bottom ? double(Single(top) / Single(bottom)) : 0.0;
+    const std::optional<Operation> operation = operationOfSign(sign);
+    return operation ? nameOf(*operation) : sign;
 }
 
 QString factText(const QString& sign, int top, int bottom) {
@@ -137,13 +115,11 @@ StudentProgress summarize(const std::vector<answerlog::Answer>& answers) {
     p.tests = testsOf(answers);
 
     // The range of each operation's grid first, then the counts.
-    std::map<int, FactGrid> grids;  // by operation order, then sign
-    std::map<QString, int> orderOf;
+    std::map<int, FactGrid> grids;  // by operation order
     for (const answerlog::Answer& a : answers) {
         if (a.top < 0 || a.bottom < 0 || a.top > 9999 || a.bottom > 9999)
             continue;
-        const int key = operationOrder(a.operation) * 1000 + 0;
-        auto [it, added] = grids.try_emplace(key);
+        auto [it, added] = grids.try_emplace(operationOrder(a.operation));
         FactGrid& g = it->second;
         if (added)
             g.operation = a.operation;
@@ -155,12 +131,13 @@ StudentProgress summarize(const std::vector<answerlog::Answer>& answers) {
     for (auto& [key, g] : grids)
         g.cells.assign(size_t(g.rows) * size_t(g.columns), FactStats{});
     for (const answerlog::Answer& a : answers) {
-        auto it = grids.find(operationOrder(a.operation) * 1000);
+        auto it = grids.find(operationOrder(a.operation));
         if (it == grids.end() || it->second.operation != a.operation || a.top < 0 || a.bottom < 0 ||
             a.top >= it->second.rows || a.bottom >= it->second.columns)
             continue;
         FactStats& f = it->second.cells[size_t(a.top * it->second.columns + a.bottom)];
         ++f.tried;
+        f.rightAnswer = a.rightAnswer;
         if (a.right) {
             ++f.right;
             f.rightSeconds += a.seconds;
@@ -172,7 +149,8 @@ StudentProgress summarize(const std::vector<answerlog::Answer>& answers) {
             for (int bottom = 0; bottom < g.columns; ++bottom) {
                 const FactStats& f = g.at(top, bottom);
                 if (f.wrong() > 0)
-                    p.missedMost.push_back({g.operation, top, bottom, f.wrong(), f.tried});
+                    p.missedMost.push_back(
+                        {g.operation, top, bottom, f.rightAnswer, f.wrong(), f.tried});
             }
         p.grids.push_back(std::move(g));
     }

@@ -10,7 +10,6 @@
 
 #include <QDate>
 #include <QString>
-#include <QStringList>
 #include <map>
 #include <vector>
 
@@ -34,6 +33,7 @@ struct FactStats {
     int tried = 0;
     int right = 0;
     double rightSeconds = 0;  // summed over the right answers
+    double rightAnswer = 0;   // as the log keeps it
     Mastery mastery() const;
     double averageRightSeconds() const { return right ? rightSeconds / right : 0; }
     int wrong() const { return tried - right; }
@@ -64,6 +64,7 @@ struct MissedFact {
     QString operation;
     int top = 0;
     int bottom = 0;
+    double rightAnswer = 0;
     int wrong = 0;
     int tried = 0;
 };
@@ -84,20 +85,15 @@ std::vector<TestScore> testsOf(const std::vector<answerlog::Answer>& answers);
 
 StudentProgress summarize(const std::vector<answerlog::Answer>& answers);
 
-// The signs of the four operations in the program's order (+ - x ÷), and a
-// sign's place among them; a sign it does not know goes last.
-const QStringList& operationSigns();
+// A sign's place among the four operations; a sign the program does not
+// know goes last.
 int operationOrder(const QString& sign);
-// "Addition" for "+", and so on.
+// "Addition" for "+", and so on; a sign the program does not know as it is.
 QString operationTitle(const QString& sign);
 
 // The word for a share of tests over time: "up", "flat" or "down", from the
 // slope of the last five percents (a change of 2 points a test or more).
 QString trendOf(const std::vector<double>& percents);
-
-// The right answer of a fact; a quotient in single precision, as a test
-// judges it (0 for a division by 0).
-double factAnswer(const QString& sign, int top, int bottom);
 
 // A fact as a teacher writes it: "7 x 8".
 QString factText(const QString& sign, int top, int bottom);

@@ -116,7 +116,7 @@ QString reportHtml(const ReportInput& in) {
         for (const MissedFact& f : p.missedMost)
             html += QStringLiteral("<li>%1 = %2 (missed %3 of %4)</li>")
                         .arg(esc(factText(f.operation, f.top, f.bottom)))
-                        .arg(answerlog::numberText(factAnswer(f.operation, f.top, f.bottom)))
+                        .arg(answerlog::numberText(f.rightAnswer))
                         .arg(f.wrong)
                         .arg(f.tried);
         html += QStringLiteral("</ul>");

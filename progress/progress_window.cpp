@@ -2,6 +2,8 @@
 #include "progress/progress_window.h"
 
 #include "core/app_context.h"
+#include "platform/data_file.h"
+#include "platform/twips.h"
 #include "platform/way_back.h"
 #include "platform/window_style.h"
 #include "progress/chart_loader.h"
@@ -17,7 +19,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -32,8 +33,7 @@ ProgressWindow::ProgressWindow(AppContext& ctx) : ctx_(ctx) {
     style::setupWindow(*this, style::Border::FixedSingle);
     resize(980, 640);
     // In the middle of the screen, over the window it was opened from.
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    twips::placeWindow(*this, twips::fromPixelsX(width()), twips::fromPixelsY(height()), 2, 2);
 
     auto* layout = new QVBoxLayout(this);
     heading = new QLabel(this);
@@ -319,10 +319,11 @@ void ProgressWindow::exportCsv() {
                     QStringLiteral("CSV|*.csv"), name_ + QStringLiteral(" answers.csv"));
     if (!path)
         return;
-    QByteArray answers = answerlog::headerLine();
-    if (const auto rows = answerlog::readLog(answerlog::logPathForResults(resultsPath_)))
-        for (const answerlog::Answer& a : *rows)
-            answers += answerlog::rowBytes(a);
+    const datafile::ReadResult log =
+        datafile::readWhole(answerlog::logPathForResults(resultsPath_), answerlog::kLogLimit);
+    const QByteArray answers = log.status == datafile::Status::Read && !log.bytes.isEmpty()
+                                   ? log.bytes
+                                   : answerlog::headerLine();
     QString testsPath = *path;
     const qsizetype dot = testsPath.lastIndexOf(QLatin1Char('.'));
     testsPath.insert(dot > testsPath.lastIndexOf(QLatin1Char('/')) ? dot : testsPath.size(),

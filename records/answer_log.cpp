@@ -2,6 +2,7 @@
 #include "records/answer_log.h"
 
 #include "core/app_context.h"
+#include "core/operation.h"
 #include "platform/data_file.h"
 #include "records/student_file.h"
 
@@ -18,8 +19,6 @@
 namespace answerlog {
 
 namespace {
-
-const QString kDivision = QString(QChar(0x00F7));
 
 // Splits a CSV line into its fields; nothing when a quote is left open.
 std::optional<QStringList> splitFields(QStringView line) {
@@ -80,14 +79,20 @@ QDateTime timeOf(QByteArrayView t) {
     return QDateTime(date, time, Qt::UTC);
 }
 
+// The operation a row names by its name in small letters ("addition"), read
+// from the file's bytes or from a text.
+template <typename View>
+std::optional<Operation> operationOfWord(View word) {
+    for (Operation operation : kOperations)
+        if (word.compare(nameOf(operation), Qt::CaseInsensitive) == 0)
+            return operation;
+    return std::nullopt;
+}
+
 }  // namespace
 
 QString timeText(const QDateTime& time) {
     return time.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
-}
-
-QDateTime timeFromText(QStringView text) {
-    return timeOf(text.toLatin1());
 }
 
 QByteArray headerLine() {
@@ -96,27 +101,13 @@ QByteArray headerLine() {
 }
 
 QString operationWord(const QString& sign) {
-    if (sign == QLatin1String("+"))
-        return QStringLiteral("addition");
-    if (sign == QLatin1String("-"))
-        return QStringLiteral("subtraction");
-    if (sign == QLatin1String("x"))
-        return QStringLiteral("multiplication");
-    if (sign == kDivision || sign == QLatin1String("/"))
-        return QStringLiteral("division");
-    return sign;
+    const std::optional<Operation> operation = operationOfSign(sign);
+    return operation ? nameOf(*operation).toLower() : sign;
 }
 
 QString signOfWord(const QString& word) {
-    if (word == QLatin1String("addition"))
-        return QStringLiteral("+");
-    if (word == QLatin1String("subtraction"))
-        return QStringLiteral("-");
-    if (word == QLatin1String("multiplication"))
-        return QStringLiteral("x");
-    if (word == QLatin1String("division"))
-        return kDivision;
-    return word;
+    const std::optional<Operation> operation = operationOfWord(QStringView(word));
+    return operation ? signOf(*operation) : word;
 }
 
 QString numberText(double value) {
@@ -152,10 +143,6 @@ QByteArray rowBytes(const Answer& a) {
     return row;
 }
 
-QString fileNameFor(const QString& studentName) {
-    return studentName + QStringLiteral(".LOG");
-}
-
 QString logPathForResults(const QString& resultsPath) {
     if (resultsPath.size() < 4)
         return QString();
@@ -171,7 +158,7 @@ QString logPathForResults(const QString& resultsPath) {
 }
 
 QString logPathForStudent(const QString& studentName, const QDir& folder) {
-    return logPathForResults(studentfile::resultsFileFor(studentName, folder));
+    return logPathForResults(folder.filePath(studentfile::resultsFileFor(studentName, folder)));
 }
 
 bool appendAnswer(const QString& path, const Answer& answer, QString* error, int lockWaitMs) {
@@ -258,16 +245,8 @@ std::optional<Answer> answerOf(const std::array<QByteArrayView, 10>& f, TextCach
     if (f[2] != "first" && f[2] != "redo")
         return std::nullopt;
     a.redo = f[2] == "redo";
-    static const QString kSigns[] = {QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("x"),
-                                     kDivision};
-    if (f[3] == "addition")
-        a.operation = kSigns[0];
-    else if (f[3] == "subtraction")
-        a.operation = kSigns[1];
-    else if (f[3] == "multiplication")
-        a.operation = kSigns[2];
-    else if (f[3] == "division")
-        a.operation = kSigns[3];
+    if (const std::optional<Operation> operation = operationOfWord(QLatin1StringView(f[3])))
+        a.operation = signOf(*operation);
     else
         a.operation = cache.text(f[3]);
     if (!numberOf(f[4], a.top) || !numberOf(f[5], a.bottom) || !numberOf(f[6], a.rightAnswer) ||

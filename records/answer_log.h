@@ -32,11 +32,10 @@ struct Answer {
     friend bool operator==(const Answer&, const Answer&) = default;
 };
 
-// A row's time, "2026-12-13T10:00:05" (ISO 8601, the clock's own time), and
-// back; a time read back is held as UTC so that reading it needs no time
-// zone (its fields are those written).
+// A row's time, "2026-12-13T10:00:05" (ISO 8601, the clock's own time); a
+// time read back is held as UTC so that reading it needs no time zone (its
+// fields are those written).
 QString timeText(const QDateTime& time);
-QDateTime timeFromText(QStringView text);
 
 // The first line of every log.
 QByteArray headerLine();
@@ -56,12 +55,11 @@ QString signOfWord(const QString& word);
 // up to 7 significant digits.
 QString numberText(double value);
 
-// The log of a student, and the log beside a results file (its path with
-// the last four characters, ".RLT", replaced by ".LOG"; a log whose name
-// differs only in letter case is found too). A student's log lies beside
-// the student's results file, found as the results window finds it
-// ("Anna", "anna" and "Anna " share one).
-QString fileNameFor(const QString& studentName);
+// The log beside a results file (its path with the last four characters,
+// ".RLT", replaced by ".LOG"; a log whose name differs only in letter case is
+// found too), and the log of a student: beside the student's results file,
+// found as the results window finds it ("Anna", "anna" and "Anna " share
+// one).
 QString logPathForResults(const QString& resultsPath);
 QString logPathForStudent(const QString& studentName, const QDir& folder = QDir::current());
 

@@ -46,7 +46,8 @@ protected:
                                   right,
                                   seconds};
         QString error;
-        ASSERT_TRUE(answerlog::appendAnswer(program.path(answerlog::fileNameFor(name)), a, &error));
+        ASSERT_TRUE(answerlog::appendAnswer(answerlog::logPathForStudent(name, QDir(program.dir())),
+                                            a, &error));
     }
     // Opens the viewer on the student's file and clicks its Progress button.
     ProgressWindow* openFromViewer(const QString& name) {

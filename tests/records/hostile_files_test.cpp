@@ -22,7 +22,6 @@ class HostileFiles : public ProgramTest {
 protected:
     void SetUp() override {
         state().SoundOn = 0;
-        program.writeFile("TWO.TST", testFileBytes(1, {{2, 3}, {4, 4}}));
         QFile outsideFile(outside.filePath("kept.txt"));
         ASSERT_TRUE(outsideFile.open(QIODevice::WriteOnly));
         outsideFile.write(kOutside);
@@ -31,20 +30,9 @@ protected:
     // A graded run for Anna up to the results window; the honor roll's load
     // shows `loadMessages` messages first.
     NUMREG7& runToResults(int loadMessages) {
-        ctx().windows.show(WindowId::TESTMENU);
         for (int i = 0; i < loadMessages; ++i)
             program.prompts.expectMessage();
-        program.prompts.expectOpenFile(program.path("TWO.TST"))
-            .expectInput("Anna")
-            .expectMessage(msgbox::kNo);  // not timed
-        UiScript run(ctx());
-        run.when(showing(ctx(), 2, 1, {2, 3}), [&] { typeAnswer(ctx(), "5"); })
-            .when(showing(ctx(), 2, 2, {4, 4}), [&] { typeAnswer(ctx(), "8"); });
-        run.start();
-        clickOn(ctx().windows.get<TESTMENU>().SSPanel1);
-        NUMREG7* window = ctx().windows.existing<NUMREG7>();
-        EXPECT_TRUE(window && window->isVisible());
-        return *window;
+        return runTwoSumsToResults(program, "Anna");
     }
 
     QString linkToOutside() const { return outside.filePath("kept.txt"); }

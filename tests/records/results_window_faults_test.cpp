@@ -23,25 +23,14 @@ protected:
     NUMREG7& runToResults() {
         state().SoundOn = 0;
         program.writeFile("HROLL.DAT", kStoredRoll);
-        program.writeFile("TWO.TST", testFileBytes(1, {{2, 3}, {4, 4}}));
         storedResults = results::recordBytes(
                             results::buildRecord(70, QDate(2024, 3, 5), QStringLiteral("OLD.TST")))
                             .repeated(5);
         program.writeFile("Anna.RLT", storedResults);
-        ctx().windows.show(WindowId::TESTMENU);
-        program.prompts.expectOpenFile(program.path("TWO.TST"))
-            .expectInput("Anna")
-            .expectMessage(msgbox::kNo);  // not timed
-        UiScript run(ctx());
-        run.when(showing(ctx(), 2, 1, {2, 3}), [&] { typeAnswer(ctx(), "5"); })
-            .when(showing(ctx(), 2, 2, {4, 4}), [&] { typeAnswer(ctx(), "8"); });
-        run.start();
-        clickOn(ctx().windows.get<TESTMENU>().SSPanel1);
-        NUMREG7* window = ctx().windows.existing<NUMREG7>();
-        EXPECT_TRUE(window && window->isVisible());
-        EXPECT_EQ(window->honorRoll().last(), QStringLiteral("Anna 100%"));
+        NUMREG7& window = runTwoSumsToResults(program, "Anna");
+        EXPECT_EQ(window.honorRoll().last(), QStringLiteral("Anna 100%"));
         program.prompts.clear();
-        return *window;
+        return window;
     }
 
     // One message naming `file`, with `buttons`, then the testing menu.

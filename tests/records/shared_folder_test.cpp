@@ -206,20 +206,9 @@ protected:
     NUMREG7& runToResults(const QString& name) {
         state().SoundOn = 0;
         program.writeFile("HROLL.DAT", kStoredRoll);
-        program.writeFile("TWO.TST", testFileBytes(1, {{2, 3}, {4, 4}}));
-        ctx().windows.show(WindowId::TESTMENU);
-        program.prompts.expectOpenFile(program.path("TWO.TST"))
-            .expectInput(name)
-            .expectMessage(msgbox::kNo);  // not timed
-        UiScript run(ctx());
-        run.when(showing(ctx(), 2, 1, {2, 3}), [&] { typeAnswer(ctx(), "5"); })
-            .when(showing(ctx(), 2, 2, {4, 4}), [&] { typeAnswer(ctx(), "8"); });
-        run.start();
-        clickOn(ctx().windows.get<TESTMENU>().SSPanel1);
-        NUMREG7* window = ctx().windows.existing<NUMREG7>();
-        EXPECT_TRUE(window && window->isVisible());
+        NUMREG7& window = runTwoSumsToResults(program, name);
         program.prompts.clear();
-        return *window;
+        return window;
     }
 
     void expectBackAtTheMenu() {

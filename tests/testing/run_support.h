@@ -8,6 +8,7 @@
 #include "practice/flash_card_window.h"
 #include "records/results_window.h"
 #include "testing/test_file.h"
+#include "testing/testing_menu.h"
 #include "tests/support/test_program.h"
 
 #include <QLineEdit>
@@ -65,6 +66,26 @@ inline void answerPass(UiScript& script, AppContext& ctx,
         if (!answer)
             break;
     }
+}
+
+// A graded run of TWO.TST (2 + 3 and 4 + 4, both answered right, no time
+// limit) for `name` from the testing menu's Run Test up to the results
+// window. The run's prompts are expected after any the caller expects first.
+inline NUMREG7& runTwoSumsToResults(TestProgram& program, const QString& name) {
+    AppContext& ctx = *program.ctx;
+    const std::vector<ProblemRecord> sums = {{2, 3}, {4, 4}};
+    program.writeFile("TWO.TST", testFileBytes(1, sums));
+    ctx.windows.show(WindowId::TESTMENU);
+    program.prompts.expectOpenFile(program.path("TWO.TST"))
+        .expectInput(name)
+        .expectMessage(msgbox::kNo);  // not timed
+    UiScript run(ctx);
+    answerPass(run, ctx, sums, {QStringLiteral("5"), QStringLiteral("8")});
+    run.start();
+    clickOn(ctx.windows.get<TESTMENU>().SSPanel1);
+    NUMREG7* window = ctx.windows.existing<NUMREG7>();
+    EXPECT_TRUE(window && window->isVisible());
+    return *window;
 }
 
 }  // namespace runsupport
