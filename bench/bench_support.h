@@ -1,11 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the timing benches share: the middle and the slowest of their runs.
+// What the timing benches share: their application, and the middle and the
+// slowest of their runs.
 #pragma once
 
+#include <gtest/gtest.h>
+#include <QApplication>
 #include <algorithm>
 #include <vector>
 
 namespace bench {
+
+// Sets the offscreen platform unless one is named, before the application
+// exists.
+struct OffscreenUnlessNamed {
+    OffscreenUnlessNamed() {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+};
+
+// The bench's application, with GoogleTest set up for the checks of the
+// test program it builds its windows in.
+struct Application : OffscreenUnlessNamed {
+    Application(int& argc, char** argv) : app(argc, argv) {
+        ::testing::InitGoogleTest(&argc, argv);
+    }
+    QApplication app;
+};
 
 inline double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());

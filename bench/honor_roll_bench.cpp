@@ -8,7 +8,6 @@
 #include "records/results_window.h"
 #include "tests/support/test_program.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -24,10 +23,7 @@ constexpr int kRuns = 7;
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
+    bench::Application application(argc, argv);
     TestProgram program;  // its own empty current directory
 
     QStringList entries;

@@ -10,7 +10,6 @@
 #include "records/result_record.h"
 #include "tests/support/test_program.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QTableWidget>
 #include <algorithm>
@@ -59,10 +58,7 @@ QByteArray resultsBytes() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
+    bench::Application application(argc, argv);
 
     TestProgram program;
     AppContext& ctx = *program.ctx;

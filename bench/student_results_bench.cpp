@@ -6,7 +6,6 @@
 #include "records/student_results_window.h"
 #include "tests/support/test_program.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <algorithm>
@@ -32,10 +31,7 @@ QByteArray resultsFile() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
+    bench::Application application(argc, argv);
 
     TestProgram program;
     program.writeFile(QStringLiteral("BIG.RLT"), resultsFile());
