@@ -74,7 +74,7 @@ int main(int argc, char* argv[]) {
     std::vector<double> appendUs;
     const answerlog::Answer row{QDateTime(QDate(2026, 12, 13), QTime(10, 0)),
                                 QStringLiteral("ADDS.TST"),
-                                false,
+                                answerlog::Pass::First,
                                 "+",
                                 7,
                                 8,
