@@ -2,6 +2,7 @@
 #include "platform/printer.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPageLayout>
@@ -61,7 +62,7 @@ bool writePdf(const QString& path, const QString& documentName, QString* error, 
         written.remove();
     }
     if (!ok && error)
-        *error = QStringLiteral("The PDF file %1 could not be written.")
+        *error = QCoreApplication::translate("Printing", "The PDF file %1 could not be written.")
                      .arg(QDir::toNativeSeparators(path));
     return ok;
 }
@@ -119,15 +120,15 @@ bool DefaultPrinter::printPage(const QImage& image, QTextDocument* textBelow,
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
         if (error)
-            *error =
-                QStringLiteral("No printer is set up on this computer, so nothing was printed.");
+            *error = QCoreApplication::translate(
+                "Printing", "No printer is set up on this computer, so nothing was printed.");
         return false;
     }
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setDocName(documentName);
     if (!paintPage(printer, image, textBelow)) {
         if (error)
-            *error = QStringLiteral("The printer could not be started.");
+            *error = QCoreApplication::translate("Printing", "The printer could not be started.");
         return false;
     }
     return true;
@@ -149,13 +150,13 @@ bool DefaultPrinter::printDocument(QTextDocument& document, const QString& docum
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(documentName);
     QPrintDialog dialog(&printer);
-    dialog.setWindowTitle(QStringLiteral("Print %1").arg(documentName));
+    dialog.setWindowTitle(QCoreApplication::translate("Printing", "Print %1").arg(documentName));
     if (dialog.exec() != QDialog::Accepted)
         return false;
     document.print(&printer);
     if (printer.printerState() == QPrinter::Error) {
         if (error)
-            *error = QStringLiteral("The report could not be printed.");
+            *error = QCoreApplication::translate("Printing", "The report could not be printed.");
         return false;
     }
     return true;

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/results_page.h"
 
+#include "platform/language.h"
+
+#include <QCoreApplication>
+
 namespace records {
 
 namespace {
@@ -12,35 +16,44 @@ QString row(const QString& name, const QString& value) {
 
 }  // namespace
 
-QString resultsPageHtml(const ResultsPage& page) {
+QString resultsPageHtml(const ResultsPage& result) {
     QString html = QStringLiteral("<table cellpadding=\"2\">");
-    html += row(QStringLiteral("Student"),
-                page.student.isEmpty() ? QStringLiteral("(no name)") : page.student);
-    html += row(QStringLiteral("Test file"), page.testFile);
-    html += row(QStringLiteral("Date and time"),
-                page.scoredAt.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
-    html += row(QStringLiteral("Score"),
-                QStringLiteral("%1% correct: %2 of %3 problems right, %4 wrong")
-                    .arg(QString::number(page.percentCorrect), page.correct.trimmed(),
-                         page.problems.trimmed(), page.incorrect.trimmed()));
-    html +=
-        row(QStringLiteral("Time taken"),
-            page.timeTaken.trimmed().isEmpty() ? QStringLiteral("(not timed)") : page.timeTaken);
+    html += row(QCoreApplication::translate("ResultsPage", "Student"),
+                result.student.isEmpty() ? QCoreApplication::translate("ResultsPage", "(no name)")
+                                         : result.student);
+    html += row(QCoreApplication::translate("ResultsPage", "Test file"), result.testFile);
+    html += row(QCoreApplication::translate("ResultsPage", "Date and time"),
+                language::dateTimeText(result.scoredAt, QStringLiteral("yyyy-MM-dd HH:mm")));
+    html += row(
+        QCoreApplication::translate("ResultsPage", "Score"),
+        QCoreApplication::translate("ResultsPage", "%1% correct: %2 of %3 problems right, %4 wrong")
+            .arg(QString::number(result.percentCorrect), result.correct.trimmed(),
+                 result.problems.trimmed(), result.incorrect.trimmed()));
+    html += row(QCoreApplication::translate("ResultsPage", "Time taken"),
+                result.timeTaken.trimmed().isEmpty()
+                    ? QCoreApplication::translate("ResultsPage", "(not timed)")
+                    : result.timeTaken);
     html += QStringLiteral("</table>");
-    if (page.missed.empty()) {
-        html += QStringLiteral("<p>No problem was missed.</p>");
+    if (result.missed.empty()) {
+        html += QStringLiteral("<p>%1</p>")
+                    .arg(QCoreApplication::translate("ResultsPage", "No problem was missed."));
         return html;
     }
     html += QStringLiteral(
-        "<p><b>Problems missed</b></p><table border=\"1\" cellspacing=\"0\" "
-        "cellpadding=\"3\"><tr><th>Problem</th><th>Right answer</th>"
-        "<th>Answer given</th></tr>");
-    for (const MissedAnswer& m : page.missed)
+                "<p><b>%1</b></p><table border=\"1\" cellspacing=\"0\" "
+                "cellpadding=\"3\"><tr><th>%2</th><th>%3</th>"
+                "<th>%4</th></tr>")
+                .arg(QCoreApplication::translate("ResultsPage", "Problems missed"),
+                     QCoreApplication::translate("ResultsPage", "Problem"),
+                     QCoreApplication::translate("ResultsPage", "Right answer"),
+                     QCoreApplication::translate("ResultsPage", "Answer given"));
+    for (const MissedAnswer& m : result.missed)
         html += QStringLiteral(
                     "<tr><td>%1</td><td align=\"right\">%2</td>"
                     "<td align=\"right\">%3</td></tr>")
                     .arg(m.problem.toHtmlEscaped(), m.rightAnswer.toHtmlEscaped(),
-                         m.given.isEmpty() ? QStringLiteral("(none)") : m.given.toHtmlEscaped());
+                         m.given.isEmpty() ? QCoreApplication::translate("ResultsPage", "(none)")
+                                           : m.given.toHtmlEscaped());
     html += QStringLiteral("</table>");
     return html;
 }

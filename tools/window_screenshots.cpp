@@ -1,44 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Renders every window of the program, as it first shows, into PNG files:
-//   window_screenshots OUTPUT-DIR
-// Runs on the offscreen platform in a scratch directory holding the files of
-// a first session, so no start-up message is needed.
-#include "platform/panel3d.h"
-#include "practice/flash_card_window.h"
-#include "records/answer_log.h"
-#include "records/result_record.h"
-#include "records/student_progress_view.h"
-#include "records/student_results_window.h"
+// Renders the windows of the program, as they first show, into PNG files:
+//   window_screenshots OUTPUT-DIR [--language CODE] [NAME...]
+// every window, or only those named (main_menu, flash_card, ...), in English
+// or in the language given. Runs on the offscreen platform in a scratch
+// directory holding the files of a class that has used the program, so no
+// start-up message is needed.
+#include "platform/language.h"
 #include "shell/program.h"
-#include "testing/clock_text.h"
 #include "tools/quiet_program.h"
+#include "tools/window_tour.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QDate>
 #include <QDir>
-#include <QFile>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <cstdio>
-#include <functional>
-#include <vector>
-
-namespace {
-
-void writeFile(const QString& name, const QByteArray& bytes) {
-    QFile file(name);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(bytes);
-}
-
-void caption(QWidget* window, const char* name, const QString& text) {
-    if (auto* panel = window->findChild<Panel3D*>(QLatin1String(name)))
-        panel->setCaption(text);
-}
-
-}  // namespace
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -46,140 +22,49 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Numerola"));
     QApplication::setQuitOnLastWindowClosed(false);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: window_screenshots OUTPUT-DIR\n");
+    QStringList arguments;
+    QString code;
+    const QStringList given = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < given.size(); ++i) {
+        if (given[i] == QLatin1String("--language") && i + 1 < given.size())
+            code = given[++i];
+        else if (given[i].startsWith(QLatin1String("--language=")))
+            code = given[i].mid(11);
+        else
+            arguments << given[i];
+    }
+    if (arguments.isEmpty()) {
+        std::fprintf(stderr, "usage: window_screenshots OUTPUT-DIR [--language CODE] [NAME...]\n");
         return 2;
     }
-    const QDir out(QString::fromLocal8Bit(argv[1]));
+    if (!code.isEmpty()) {
+        const language::Choice choice = language::choose(code, {}, language::shipped());
+        if (!choice.warning.isEmpty() || !language::install(choice.language)) {
+            std::fprintf(stderr, "window_screenshots: no translation for %s\n", qPrintable(code));
+            return 2;
+        }
+    }
+    const QDir out(arguments.takeFirst());
     QDir().mkpath(out.path());
 
     QTemporaryDir scratch;
     if (!scratch.isValid() || !QDir::setCurrent(scratch.path()))
         return 1;
-    writeFile("SNDNORND.DAT",
-              "HOORAH.WAV\r\nMESSAGE.WAV\r\nWHYME.WAV\r\nMOVING.WAV\r\nMESSAGE.WAV\r\n");
-    writeFile("SNDERR.DAT", "WHYME.WAV\r\n" + QByteArray("\r\n").repeated(9));
-    writeFile("SNDCOR.DAT", "MOVING.WAV\r\n" + QByteArray("\r\n").repeated(9));
-    writeFile("SNDQUE.DAT", "MESSAGE.WAV\r\n" + QByteArray("\r\n").repeated(4));
-    writeFile("SNDCON.DAT", "HOORAH.WAV\r\n" + QByteArray("\r\n").repeated(4));
-    writeFile("SNDINF.DAT", "MESSAGE\r\n" + QByteArray("\r\n").repeated(4));
-    writeFile("HROLL.DAT", "Anna 100%\r\nBen 95%\r\nCarla 92%\r\n");
-    QByteArray results;
-    const std::pair<float, const char*> stored[] = {
-        {100, "ADDITION 1.TST"}, {85, "SUBTRACTION.TST"}, {7, "TIMES TABLES.TST"}};
-    for (const auto& [percent, test] : stored)
-        results += results::recordBytes(
-            results::buildRecord(percent, QDate(2024, 3, 5), QString::fromLatin1(test)));
-    writeFile("ANNA.RLT", results);
-    // Three weeks of Anna's answers, and two more students, for the progress
-    // window and the class view.
-    QByteArray log = answerlog::headerLine();
-    const QString signs[] = {QStringLiteral("+"), QStringLiteral("x")};
-    for (int day = 0; day < 21; ++day)
-        for (int card = 0; card < 20; ++card) {
-            const QString sign = signs[day % 2];
-            const int top = (card * 5 + day) % 11 + 1, bottom = (card * 3 + day * 7) % 12 + 1;
-            const bool right = (card * 7 + day * 3) % 10 < 6 + day / 7 || top < 4;
-            log += answerlog::rowBytes(
-                {QDateTime(QDate(2024, 2, 12).addDays(day), QTime(9, 0, card * 2)),
-                 sign == QLatin1String("+") ? QStringLiteral("ADDITION 1.TST")
-                                            : QStringLiteral("TIMES TABLES.TST"),
-                 answerlog::Pass::First, sign, top, bottom, 0, QString(), right,
-                 double((top * bottom) % 7 + (sign == QLatin1String("x") && top > 7 ? 4 : 1))});
-        }
-    writeFile("ANNA.LOG", log);
-    for (const auto& [file, percents] :
-         {std::pair<const char*, std::vector<float>>{"BEN.RLT", {95, 90, 80, 70}},
-          {"CARLA.RLT", {60, 70, 85, 92}}}) {
-        QByteArray bytes;
-        for (size_t i = 0; i < percents.size(); ++i)
-            bytes += results::recordBytes(results::buildRecord(
-                percents[i], QDate(2024, 3, 1 + int(i)), QStringLiteral("ADDITION 1.TST")));
-        writeFile(file, bytes);
-    }
+    tour::writeSampleFiles();
 
     QuietProgram program;
-    AppContext& ctx = program.ctx();
-    installProgramWindows(ctx);
-
+    installProgramWindows(program.ctx());
+    startProgram(program.ctx());  // the splash, whose load is the start-up
     int written = 0;
-    const auto shoot = [&](WindowId id, const char* file,
-                           std::function<void(QWidget*)> prepare = {}) {
-        ctx.windows.show(id);
-        QWidget* window = ctx.windows.find(id);
-        if (!window || !window->isVisible()) {
-            std::printf("  %-28s not built\n", file);
+    tour::visitEveryWindow(program, [&](const QString& name, QWidget* window) {
+        if (!arguments.isEmpty() && !arguments.contains(name))
             return;
-        }
-        if (prepare)
-            prepare(window);
-        QApplication::processEvents();
-        const QString path = out.filePath(QString::fromLatin1(file));
-        if (window->grab().save(path)) {
-            std::printf("  %-28s %dx%d\n", file, window->width(), window->height());
+        const QString file = name + QStringLiteral(".png");
+        if (window->grab().save(out.filePath(file))) {
+            std::printf("  %-28s %dx%d\n", qPrintable(file), window->width(), window->height());
             ++written;
         }
-        if (id != WindowId::Form1)
-            ctx.windows.unload(id);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    };
-
-    startProgram(ctx);  // the splash, whose load is the start-up
-    shoot(WindowId::Form3, "splash.png");
-    shoot(WindowId::MENUFORM, "main_menu.png");
-    shoot(WindowId::MENURUN, "practice_menu.png");
-    shoot(WindowId::Form1, "flash_card.png", [&](QWidget* window) {
-        auto* card = static_cast<Form1*>(window);
-        window->setWindowTitle(QStringLiteral("Addition    Correct  4  Incorrect  1"));
-        card->showProblem(QStringLiteral(" 27"), QStringLiteral("+ 15"));
-        card->toolbarClick(Form1::kFirstDigit + 4);
-        card->toolbarClick(Form1::kFirstDigit + 2);
     });
-    ctx.windows.hide(WindowId::Form1);
-    shoot(WindowId::FORM6, "multiplication_table.png");
-    shoot(WindowId::PREFMENU, "preferences.png");
-    shoot(WindowId::LIMITSFORM, "limits.png");
-    shoot(WindowId::TESTMENU, "testing_menu.png");
-    shoot(WindowId::Form9, "test_type_chooser.png");
-    shoot(WindowId::Form5, "test_editor.png");
-    shoot(WindowId::NUMREG7, "results.png", [](QWidget* window) {
-        caption(window, "Label18", QStringLiteral("Anna"));
-        caption(window, "Label1", QStringLiteral(" 95% CORRECT"));
-        caption(window, "Label2", QStringLiteral(" 5% INCORRECT"));
-        const char* counts[] = {"Label8", "Label9", "Label10", "Label11", "Label12"};
-        const char* values[] = {" 20", " 19", " 1", " 20", " 0"};
-        for (int i = 0; i < 5; ++i)
-            caption(window, counts[i], QString::fromLatin1(values[i]));
-        caption(window, "Label15", testclock::testTimeText(QStringLiteral("00:05:00")));
-        caption(window, "Label17", testclock::finishTimeText(2, 31));
-        for (const char* shown : {"Label13", "Image1", "Check1"})
-            if (auto* w = window->findChild<QWidget*>(QLatin1String(shown)))
-                w->show();
-        if (auto* list = window->findChild<QListWidget*>(QStringLiteral("List1")))
-            list->addItem(QStringLiteral("Anna 95%"));
-    });
-    program.answerFileDialogsWith(QDir::current().filePath(QStringLiteral("ANNA.RLT")));
-    ctx.windows.load(WindowId::Form2);
-    ShowStudentResults(ctx);
-    if (QWidget* viewer = ctx.windows.find(WindowId::Form2)) {
-        viewer->grab().save(out.filePath(QStringLiteral("student_results.png")));
-        std::printf("  %-28s %dx%d\n", "student_results.png", viewer->width(), viewer->height());
-        ++written;
-        ctx.windows.unload(WindowId::Form2);
-    }
-    ShowStudentProgress(ctx, QDir::current().filePath(QStringLiteral("ANNA.RLT")));
-    if (QWidget* progress = ctx.windows.find(WindowId::Progress)) {
-        QApplication::processEvents();
-        progress->grab().save(out.filePath(QStringLiteral("progress.png")));
-        std::printf("  %-28s %dx%d\n", "progress.png", progress->width(), progress->height());
-        ++written;
-        ctx.windows.unload(WindowId::Progress);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    shoot(WindowId::ClassView, "class_progress.png");
-    shoot(WindowId::Form7, "sound_list_editor.png");
-    shoot(WindowId::Form4, "default_sounds.png");
-    shoot(WindowId::HelpWindow, "help.png");
     std::printf("%d windows written to %s\n", written, qPrintable(out.path()));
     return 0;
 }

@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tools/window_tour.h"
+
+#include "platform/panel3d.h"
+#include "practice/flash_card_window.h"
+#include "records/answer_log.h"
+#include "records/result_record.h"
+#include "records/student_progress_view.h"
+#include "records/student_results_window.h"
+#include "shell/program.h"
+#include "testing/clock_text.h"
+#include "tools/quiet_program.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <vector>
+
+namespace tour {
+namespace {
+
+void writeFile(const QString& name, const QByteArray& bytes) {
+    QFile file(name);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+}
+
+void caption(QWidget* window, const char* name, const QString& text) {
+    if (auto* panel = window->findChild<Panel3D*>(QLatin1String(name)))
+        panel->setCaption(text);
+}
+
+}  // namespace
+
+void writeSampleFiles() {
+    writeFile("SNDNORND.DAT",
+              "HOORAH.WAV\r\nMESSAGE.WAV\r\nWHYME.WAV\r\nMOVING.WAV\r\nMESSAGE.WAV\r\n");
+    writeFile("SNDERR.DAT", "WHYME.WAV\r\n" + QByteArray("\r\n").repeated(9));
+    writeFile("SNDCOR.DAT", "MOVING.WAV\r\n" + QByteArray("\r\n").repeated(9));
+    writeFile("SNDQUE.DAT", "MESSAGE.WAV\r\n" + QByteArray("\r\n").repeated(4));
+    writeFile("SNDCON.DAT", "HOORAH.WAV\r\n" + QByteArray("\r\n").repeated(4));
+    writeFile("SNDINF.DAT", "MESSAGE\r\n" + QByteArray("\r\n").repeated(4));
+    writeFile("HROLL.DAT", "Anna 100%\r\nBen 95%\r\nCarla 92%\r\n");
+    QByteArray results;
+    const std::pair<float, const char*> stored[] = {
+        {100, "ADDITION 1.TST"}, {85, "SUBTRACTION.TST"}, {7, "TIMES TABLES.TST"}};
+    for (const auto& [percent, test] : stored)
+        results += results::recordBytes(
+            results::buildRecord(percent, QDate(2024, 3, 5), QString::fromLatin1(test)));
+    writeFile("ANNA.RLT", results);
+    // Three weeks of Anna's answers, and two more students, for the progress
+    // window and the class view.
+    QByteArray log = answerlog::headerLine();
+    const QString signs[] = {QStringLiteral("+"), QStringLiteral("x")};
+    for (int day = 0; day < 21; ++day)
+        for (int card = 0; card < 20; ++card) {
+            const QString sign = signs[day % 2];
+            const int top = (card * 5 + day) % 11 + 1, bottom = (card * 3 + day * 7) % 12 + 1;
+            const bool right = (card * 7 + day * 3) % 10 < 6 + day / 7 || top < 4;
+            log += answerlog::rowBytes(
+                {QDateTime(QDate(2024, 2, 12).addDays(day), QTime(9, 0, card * 2)),
+                 sign == QLatin1String("+") ? QStringLiteral("ADDITION 1.TST")
+                                            : QStringLiteral("TIMES TABLES.TST"),
+                 answerlog::Pass::First, sign, top, bottom, 0, QString(), right,
+                 double((top * bottom) % 7 + (sign == QLatin1String("x") && top > 7 ? 4 : 1))});
+        }
+    writeFile("ANNA.LOG", log);
+    for (const auto& [file, percents] :
+         {std::pair<const char*, std::vector<float>>{"BEN.RLT", {95, 90, 80, 70}},
+          {"CARLA.RLT", {60, 70, 85, 92}}}) {
+        QByteArray bytes;
+        for (size_t i = 0; i < percents.size(); ++i)
+            bytes += results::recordBytes(results::buildRecord(
+                percents[i], QDate(2024, 3, 1 + int(i)), QStringLiteral("ADDITION 1.TST")));
+        writeFile(file, bytes);
+    }
+}
+
+void visitEveryWindow(QuietProgram& program,
+                      const std::function<void(const QString& name, QWidget* window)>& visit) {
+    AppContext& ctx = program.ctx();
+    const auto done = [&](WindowId id) {
+        if (id != WindowId::Form1)
+            ctx.windows.unload(id);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    const auto shown = [&](WindowId id, const char* name,
+                           const std::function<void(QWidget*)>& prepare = {}) {
+        ctx.windows.show(id);
+        QWidget* window = ctx.windows.find(id);
+        if (!window || !window->isVisible())
+            return;
+        if (prepare)
+            prepare(window);
+        QApplication::processEvents();
+        visit(QString::fromLatin1(name), window);
+        done(id);
+    };
+    // A window that its own function opens, found once it has.
+    const auto opened = [&](WindowId id, const char* name) {
+        if (QWidget* window = ctx.windows.find(id); window && window->isVisible()) {
+            QApplication::processEvents();
+            visit(QString::fromLatin1(name), window);
+            done(id);
+        }
+    };
+
+    shown(WindowId::Form3, "splash");
+    shown(WindowId::MENUFORM, "main_menu");
+    shown(WindowId::MENURUN, "practice_menu");
+    shown(WindowId::Form1, "flash_card", [&](QWidget* window) {
+        auto* card = static_cast<Form1*>(window);
+        window->setWindowTitle(QStringLiteral("Addition    Correct  4  Incorrect  1"));
+        card->showProblem(QStringLiteral(" 27"), QStringLiteral("+ 15"));
+        card->toolbarClick(Form1::kFirstDigit + 4);
+        card->toolbarClick(Form1::kFirstDigit + 2);
+    });
+    ctx.windows.hide(WindowId::Form1);
+    shown(WindowId::FORM6, "multiplication_table");
+    shown(WindowId::PREFMENU, "preferences");
+    shown(WindowId::LIMITSFORM, "limits");
+    shown(WindowId::TESTMENU, "testing_menu");
+    shown(WindowId::Form9, "test_type_chooser");
+    shown(WindowId::Form5, "test_editor");
+    shown(WindowId::NUMREG7, "results", [](QWidget* window) {
+        caption(window, "Label18", QStringLiteral("Anna"));
+        caption(window, "Label1", QStringLiteral(" 95% CORRECT"));
+        caption(window, "Label2", QStringLiteral(" 5% INCORRECT"));
+        const char* counts[] = {"Label8", "Label9", "Label10", "Label11", "Label12"};
+        const char* values[] = {" 20", " 19", " 1", " 20", " 0"};
+        for (int i = 0; i < 5; ++i)
+            caption(window, counts[i], QString::fromLatin1(values[i]));
+        caption(window, "Label15", testclock::testTimeText(QStringLiteral("00:05:00")));
+        caption(window, "Label17", testclock::finishTimeText(2, 31));
+        for (const char* shown : {"Label13", "Image1", "Check1"})
+            if (auto* w = window->findChild<QWidget*>(QLatin1String(shown)))
+                w->show();
+        if (auto* list = window->findChild<QListWidget*>(QStringLiteral("List1")))
+            list->addItem(QStringLiteral("Anna 95%"));
+    });
+    program.answerFileDialogsWith(QDir::current().filePath(QStringLiteral("ANNA.RLT")));
+    ctx.windows.load(WindowId::Form2);
+    ShowStudentResults(ctx);
+    opened(WindowId::Form2, "student_results");
+    ShowStudentProgress(ctx, QDir::current().filePath(QStringLiteral("ANNA.RLT")));
+    opened(WindowId::Progress, "progress");
+    shown(WindowId::ClassView, "class_progress");
+    shown(WindowId::Form7, "sound_list_editor");
+    shown(WindowId::Form4, "default_sounds");
+    shown(WindowId::HelpWindow, "help");
+}
+
+}  // namespace tour
