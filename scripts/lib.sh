@@ -12,7 +12,10 @@ PACKAGE_PACKAGES=(dpkg-dev file)
 TEST_PACKAGES=(pulseaudio pulseaudio-utils poppler-utils
                # the real program on a display, under a window manager, read
                # over the accessibility bus
-               xvfb openbox xdotool dbus at-spi2-core python3-pyatspi)
+               xvfb openbox xdotool dbus at-spi2-core python3-pyatspi
+               # a class folder on a network file system: an SSH server on
+               # the loopback address and sshfs mounts of one folder
+               openssh-server sshfs)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
