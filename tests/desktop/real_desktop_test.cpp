@@ -376,7 +376,7 @@ TEST(RealDesktopTest, TheDesktopsLanguageOrTheArgumentNamesThePracticeMenu) {
         program.waitForFinished(5000);
         const QStringList said = QString::fromLocal8Bit(program.readAllStandardError())
                                      .split('\n', Qt::SkipEmptyParts)
-                                     .filter(QStringLiteral("numerola:"));
+                                     .filter(QStringLiteral("translation"));
         if (start.warned) {
             ASSERT_EQ(said.size(), 1) << said.join('\n').toStdString();
             EXPECT_TRUE(said.front().contains(QLatin1String("xx"))) << said.front().toStdString();

@@ -3,6 +3,7 @@
 // suite runs this at 96 dpi and again at 144 dpi (tests/CMakeLists.txt), where
 // fonts and windows grow by half and round to other pixels.
 #include "platform/language.h"
+#include "practice/flash_card_window.h"
 #include "shell/program.h"
 #include "tests/i18n/language_guard.h"
 #include "tests/i18n/text_fit.h"
@@ -10,11 +11,13 @@
 #include "tools/window_tour.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <functional>
 
 namespace {
 
@@ -41,6 +44,20 @@ TEST(TextFitTest, EveryCaptionOfEveryWindowFitsInEveryLanguage) {
                 for (const QString& fault : textfit::cutTexts(window))
                     cut << name + QStringLiteral(": ") + fault;
             });
+            // The card's buttons, which the tour's card does not show: the
+            // answer and the test's stop, the times tables' stop, and the OK
+            // of moving the card.
+            Form1& card = program.ctx().windows.get<Form1>();
+            card.show();
+            for (const auto& show : std::initializer_list<std::function<void()>>{
+                     [&] { card.showAnswerButton(true); }, [&] { card.showStopButton(true); },
+                     [&] { card.showPracticeStopButton(true); }, [&] { card.beginMoveCard(); }}) {
+                show();
+                QApplication::processEvents();
+                for (const QString& fault : textfit::cutTexts(&card))
+                    cut << QStringLiteral("flash_card: ") + fault;
+            }
+            card.endCardSetUp();
         }
         QDir::setCurrent(previous);
         EXPECT_GE(windows, 17);
