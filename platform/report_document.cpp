@@ -31,7 +31,10 @@ Qt::Alignment alignmentOf(Align align) {
 
 class Builder {
 public:
-    explicit Builder(QTextDocument& document) : cursor_(&document) {}
+    // One edit block: the document is laid out once, when it is whole,
+    // rather than after each cell.
+    explicit Builder(QTextDocument& document) : cursor_(&document) { cursor_.beginEditBlock(); }
+    ~Builder() { cursor_.endEditBlock(); }
 
     void operator()(const Heading& h) {
         QTextBlockFormat block;

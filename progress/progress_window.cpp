@@ -6,7 +6,7 @@
 #include "platform/twips.h"
 #include "platform/way_back.h"
 #include "platform/window_style.h"
-#include "progress/chart_loader.h"
+#include "progress/chart_widget.h"
 #include "progress/fact_grid_view.h"
 #include "progress/fact_look.h"
 #include "progress/period_chooser.h"
@@ -19,12 +19,14 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QVBoxLayout>
 #include <limits>
+#include <map>
 
 namespace {
 
@@ -66,12 +68,9 @@ ProgressWindow::ProgressWindow(AppContext& ctx) : ctx_(ctx) {
     // The chart on the left; the grid with its legend on the right.
     auto* middle = new QHBoxLayout;
     layout->addLayout(middle, 1);
-    chartPlace_ = new QWidget(this);
-    chartPlace_->setObjectName(QStringLiteral("chartPlace"));
-    chartPlace_->setMinimumSize(360, 300);
-    chartLayout_ = new QVBoxLayout(chartPlace_);
-    chartLayout_->setContentsMargins(0, 0, 0, 0);
-    middle->addWidget(chartPlace_, 1);
+    chart_ = new progress::ChartWidget(this);
+    chart_->setMinimumSize(360, 300);
+    middle->addWidget(chart_, 1);
     auto* right = new QVBoxLayout;
     middle->addLayout(right);
     grids_ = new QTabWidget(this);
@@ -140,7 +139,7 @@ void ProgressWindow::load(const QString& resultsPath) {
 void ProgressWindow::fill() {
     progress_ = progress::progressOf(student_, period_->period());
     summary_->setText(summaryText());
-    buildChart();
+    chart_->setInput(chartInput());
     buildGrids();
 }
 
@@ -190,22 +189,29 @@ progress::ChartInput ProgressWindow::chartInput() const {
     progress::ChartInput input;
     input.title = QStringLiteral("Percent correct per test");
     input.accessibleName = QStringLiteral("Chart of percent correct per test");
-    qint64 first = 0, last = 0;
-    bool any = false;
     std::map<int, progress::ChartSeries> byOperation;  // the tests without answers last
+    qint64 first = std::numeric_limits<qint64>::max(), last = std::numeric_limits<qint64>::min();
     for (const progress::TestResult& t : progress_.tests) {
         const int order = t.operation ? indexOf(*t.operation) : int(std::size(kOperations));
         progress::ChartSeries& s = byOperation[order];
         s.name = t.operation ? nameOf(*t.operation) : QStringLiteral("Stored results");
         const qint64 ms = t.time.toMSecsSinceEpoch();
-        s.points.emplace_back(ms, t.percent);
-        first = any ? std::min(first, ms) : ms;
-        last = any ? std::max(last, ms) : ms;
-        any = true;
+        s.points.push_back({ms, t.percent,
+                            QStringLiteral("%1, %2: %3%")
+                                .arg(QLocale().toString(t.date, QLocale::ShortFormat), t.testName)
+                                .arg(qRound(t.percent))});
+        first = std::min(first, ms);
+        last = std::max(last, ms);
     }
     for (auto& [order, s] : byOperation)
         input.series.push_back(std::move(s));
-    if (!any)
+    // The axis spans the period, or the tests when it has no ends.
+    const progress::Period& period = progress_.period;
+    if (period.from.isValid())
+        first = period.from.startOfDay(Qt::UTC).toMSecsSinceEpoch();
+    if (period.to.isValid())
+        last = period.to.endOfDay(Qt::UTC).toMSecsSinceEpoch();
+    if (first > last)
         first = last = ctx_.clock.now().toMSecsSinceEpoch();
     if (first == last)
         last = first + 24 * 3600 * 1000LL;
@@ -214,23 +220,10 @@ progress::ChartInput ProgressWindow::chartInput() const {
     progress::ChartSeries honor;
     honor.name = QStringLiteral("Honor roll (%1%)").arg(progress::kHonorRollPercent);
     honor.dashed = true;
-    honor.points = {{first, progress::kHonorRollPercent}, {last, progress::kHonorRollPercent}};
+    honor.points = {{first, progress::kHonorRollPercent, {}},
+                    {last, progress::kHonorRollPercent, {}}};
     input.series.push_back(std::move(honor));
     return input;
-}
-
-void ProgressWindow::buildChart() {
-    delete chart_;
-    QString error;
-    chart_ = progress::makeChart(chartInput(), chartPlace_, &error);
-    if (!chart_) {
-        auto* missing = new QLabel(error, chartPlace_);
-        missing->setObjectName(QStringLiteral("chart"));
-        missing->setWordWrap(true);
-        missing->setAlignment(Qt::AlignCenter);
-        chart_ = missing;
-    }
-    chartLayout_->addWidget(chart_);
 }
 
 void ProgressWindow::buildGrids() {
@@ -284,6 +277,9 @@ report::Document ProgressWindow::reportOf(ReportKind kind) const {
     input.student = &student_;
     input.progress = &progress_;
     input.printedOn = ctx_.clock.now().date();
+    input.chart = [chart = chartInput()](QTextCursor& cursor) {
+        progress::insertChart(cursor, chart, QSizeF(640, 300));
+    };
     return kind == ReportKind::ForTeacher ? progress::teachersReport(input)
                                           : progress::parentsPage(input);
 }

@@ -20,7 +20,10 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
-class QVBoxLayout;
+
+namespace progress {
+class ChartWidget;
+}
 
 namespace report {
 struct Document;
@@ -47,7 +50,6 @@ public:
 private:
     void fill();
     progress::ChartInput chartInput() const;
-    void buildChart();
     void buildGrids();
     void showGridNotes();
     QString summaryText() const;
@@ -64,9 +66,7 @@ private:
     QLabel* heading_ = nullptr;
     PeriodChooser* period_ = nullptr;
     QLabel* summary_ = nullptr;
-    QWidget* chartPlace_ = nullptr;  // holds the chart once it is drawn
-    QWidget* chart_ = nullptr;       // the chart view, or why it could not be drawn
-    QVBoxLayout* chartLayout_ = nullptr;
+    progress::ChartWidget* chart_ = nullptr;
     QTabWidget* grids_ = nullptr;  // one grid of facts per operation answered
     QLabel* legend_ = nullptr;
     QLabel* outside_ = nullptr;  // the facts of the shown grid that lie outside it

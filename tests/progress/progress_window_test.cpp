@@ -5,6 +5,7 @@
 // facts to practise.
 #include "progress/progress_window.h"
 #include "platform/panel3d.h"
+#include "progress/chart_widget.h"
 #include "progress/fact_look.h"
 #include "records/answer_log.h"
 #include "records/result_record.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLocale>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -164,6 +166,19 @@ TEST_F(ProgressWindowTest, TheGridShowsEachFactsStateWithItsPercentAndATip) {
         EXPECT_EQ(item->toolTip(), c.tip);
         EXPECT_EQ(item->data(Qt::AccessibleDescriptionRole).toString(), c.tip);
     }
+    // The chart: a line per operation with a tip on each test, and the honor
+    // roll's line.
+    const progress::ChartInput& chart =
+        control<progress::ChartWidget>(window, QStringLiteral("chart"))->input();
+    ASSERT_EQ(chart.series.size(), 2u);
+    EXPECT_EQ(chart.series[0].name, QStringLiteral("Multiplication"));
+    ASSERT_EQ(chart.series[0].points.size(), 3u);
+    EXPECT_EQ(chart.series[0].points[1].percent, 75);
+    EXPECT_EQ(chart.series[0].points[1].tip,
+              QStringLiteral("%1, TIMES: 75%")
+                  .arg(QLocale().toString(QDate(2026, 12, 2), QLocale::ShortFormat)));
+    EXPECT_TRUE(chart.series[1].dashed);
+
     const QString legend = control<QLabel>(window, QStringLiteral("legend"))->text();
     for (const char* words : {"not yet seen", "needs practice", "learning", "fluent", "kept",
                               "Rows: the top number; columns: the bottom number."})
@@ -190,6 +205,12 @@ TEST_F(ProgressWindowTest, ThePeriodChangesTheFiguresTheGridAndTheFactsToPractis
     ASSERT_TRUE(grid);
     EXPECT_EQ(grid->item(7, 8)->text(), QStringLiteral("100?"));
     EXPECT_EQ(grid->item(6, 6)->text(), QString());
+    // The chart's axis spans the week.
+    const progress::ChartInput& chart =
+        control<progress::ChartWidget>(window, QStringLiteral("chart"))->input();
+    EXPECT_EQ(chart.fromMs, QDate(2026, 12, 7).startOfDay(Qt::UTC).toMSecsSinceEpoch());
+    ASSERT_EQ(chart.series.size(), 2u);
+    EXPECT_EQ(chart.series[0].points.size(), 1u);
 
     choosePeriod(window, QStringLiteral("Between two dates"));
     auto* from = control<QWidget>(window, QStringLiteral("fromDate"));
@@ -258,7 +279,7 @@ TEST_F(ProgressWindowTest, TheParentsPageIsOnePageAndTheTeachersReportPutsEachGr
           QStringLiteral("Period: every test and answer kept. Printed on 13 December 2026."),
           QStringLiteral("Multiplication 3 58% flat 1 of 169"),
           QStringLiteral("Addition 0 0 of 121"), QStringLiteral("All tests 3 58%"),
-          QStringLiteral("Facts to practise at home"),
+          QStringLiteral("Facts to practise at home"), QStringLiteral("Percent correct per test"),
           QStringLiteral("3 + 4 = 7: 0% right of the last 2 tries. A near double: one more than "
                          "3 + 3 = 6."),
           QStringLiteral("9 x 9 = 81: 0% right of the last 2 tries. Times 9 is times 10 less one "
