@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -88,14 +89,15 @@ ClassViewWindow::ClassViewWindow(AppContext& ctx) : ctx_(ctx) {
     problems_->setWordWrap(true);
     layout->addWidget(problems_);
 
+    // Headers of two lines, so that fourteen columns fit 1024 pixels.
     QStringList headers = {QStringLiteral("Student"), QStringLiteral("Tests"),
                            QStringLiteral("Last test"), QStringLiteral("Date"),
                            QStringLiteral("Average")};
     for (Operation operation : kOperations)
         headers << signOf(operation);
     for (Operation operation : kOperations)
-        headers << QStringLiteral("Fluent %1").arg(signOf(operation));
-    headers << QStringLiteral("Practised");
+        headers << QStringLiteral("Fluent\n%1").arg(signOf(operation));
+    headers << QStringLiteral("Last\npractice");
     table_ = new QTableWidget(0, int(headers.size()), this);
     table_->setObjectName(QStringLiteral("table"));
     table_->setHorizontalHeaderLabels(headers);
@@ -113,7 +115,7 @@ ClassViewWindow::ClassViewWindow(AppContext& ctx) : ctx_(ctx) {
     table_->verticalHeader()->hide();
     table_->verticalHeader()->setDefaultSectionSize(kRowHeight);
     table_->verticalHeader()->setMinimumSectionSize(kRowHeight);
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     table_->horizontalHeader()->setSortIndicatorShown(true);
     table_->setSortingEnabled(true);
     layout->addWidget(table_, 1);
@@ -216,9 +218,31 @@ void ClassViewWindow::fill() {
     }
     table_->setSortingEnabled(true);
     table_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    fitColumns();
     progressButton_->setEnabled(!rows_.empty());
     if (!rows_.empty())
         table_->selectRow(0);
+}
+
+void ClassViewWindow::fitColumns() {
+    // Each column as wide as its cells and the longest line of its header
+    // with the sort mark: the header's own measure counts its lines as one.
+    QHeaderView* header = table_->horizontalHeader();
+    const QFontMetrics headerText(header->font());
+    const QFontMetrics cellText(table_->font());
+    const int headerExtra = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) +
+                            style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + 4;
+    const int cellExtra =
+        2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 1) + 4;
+    for (int c = 0; c < table_->columnCount(); ++c) {
+        int width = 0;
+        for (int r = 0; r < table_->rowCount(); ++r)
+            if (const QTableWidgetItem* item = table_->item(r, c))
+                width = std::max(width, cellText.horizontalAdvance(item->text()) + cellExtra);
+        for (const QString& line : table_->horizontalHeaderItem(c)->text().split(QLatin1Char('\n')))
+            width = std::max(width, headerText.horizontalAdvance(line) + headerExtra);
+        header->resizeSection(c, width);
+    }
 }
 
 void ClassViewWindow::openRow(int tableRow) {

@@ -33,6 +33,7 @@ protected:
 
 private:
     void fill();
+    void fitColumns();
     void openRow(int tableRow);
     void exportCsv();
     void print();

@@ -234,6 +234,9 @@ std::vector<TestResult> testsOf(const std::vector<ResultRecord>& records,
             }
         }
     }
+    // In the order taken; a results file written on two machines may not be.
+    std::stable_sort(tests.begin(), tests.end(),
+                     [](const TestResult& a, const TestResult& b) { return a.date < b.date; });
     return tests;
 }
 

@@ -345,7 +345,7 @@ report::Document classList(const std::vector<StudentRow>& rows, const Period& pe
     for (Operation operation : kOperations)
         top.push_back(
             header(QStringLiteral("Fluent %1").arg(signOf(operation)), Align::Right).kept());
-    top.push_back(header(QStringLiteral("Practised")).kept());
+    top.push_back(header(QStringLiteral("Last practice")));
     t.rows.push_back(std::move(top));
     for (const StudentRow& r : rows) {
         std::vector<Cell> row = {
