@@ -83,7 +83,7 @@ public:
             columns = std::max(columns, int(row.size()));
         if (t.rows.empty() || columns == 0)
             return;
-        newBlock(QTextBlockFormat(), QTextCharFormat());
+        // The table follows the block before it, with no empty one between.
         QTextTableFormat format;
         format.setHeaderRowCount(t.headerRows);
         format.setCellPadding(t.cellPadding);
