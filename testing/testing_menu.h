@@ -20,14 +20,7 @@ public:
 
     explicit TESTMENU(AppContext& ctx);
 
-    Panel3D* SSPanel6 = nullptr;  // title
-    QGroupBox* Frame1 = nullptr;
-    Panel3D* SSPanel1 = nullptr;   // "Run Test"
-    Panel3D* SSPanel2 = nullptr;   // "Run Continuous"
-    Panel3D* SSPanel3 = nullptr;   // "Create Test"
-    Panel3D* SSPanel4 = nullptr;   // "Student Results"
-    Panel3D* SSPanel5 = nullptr;   // "Multiplication Practice"
-    Panel3D* SSPanel17 = nullptr;  // "Exit"
+    // TEMPORARY: public until the class view's tests find it by objectName.
     // "Class Progress": every student of the folder; on the row of "Exit",
     // lined up with the frame's left edge, in space the menu left free.
     Panel3D* ClassProgressButton = nullptr;
@@ -39,4 +32,13 @@ private:
 
     AppContext& ctx_;
     bool acting_ = false;
+
+    Panel3D* SSPanel6 = nullptr;  // title
+    QGroupBox* Frame1 = nullptr;
+    Panel3D* SSPanel1 = nullptr;   // "Run Test"
+    Panel3D* SSPanel2 = nullptr;   // "Run Continuous"
+    Panel3D* SSPanel3 = nullptr;   // "Create Test"
+    Panel3D* SSPanel4 = nullptr;   // "Student Results"
+    Panel3D* SSPanel5 = nullptr;   // "Multiplication Practice"
+    Panel3D* SSPanel17 = nullptr;  // "Exit"
 };
