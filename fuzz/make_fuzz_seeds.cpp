@@ -116,8 +116,9 @@ void dataFiles() {
     }
 }
 
-// Answer logs as the test runner writes them: a first pass and its redo,
-// every operation, an answer with a comma and quotes, and a row cut short.
+// Answer logs as the test runner and fact practice write them: a first pass
+// and its redo, practice and placement cards, every operation, an answer with a comma and quotes,
+// and a row cut short.
 void answerLogs() {
     const QDateTime at(QDate(2026, 12, 13), QTime(10, 0, 5), Qt::UTC);
     QByteArray log = answerlog::headerLine();
@@ -126,12 +127,16 @@ void answerLogs() {
     int i = 0;
     for (const QString& sign : signs)
         for (int top = 0; top < 4; ++top)
-            log += answerlog::rowBytes({at.addSecs(i++), QStringLiteral("MIXED.TST"), top == 3,
+            log += answerlog::rowBytes({at.addSecs(i++), QStringLiteral("MIXED.TST"),
+                                        top == 3 ? answerlog::Pass::Redo : answerlog::Pass::First,
                                         sign, top * 3, top + 1, 0, QString::number(top), top != 1,
                                         1.5 * top});
+    for (const answerlog::Pass pass : {answerlog::Pass::Placement, answerlog::Pass::Practice})
+        log += answerlog::rowBytes({at.addSecs(i++), QString(), pass, signs[2], 7, 8, 56,
+                                    QStringLiteral("56"), true, 2.5});
     keep(QStringLiteral("answer_log"), QStringLiteral("ANNA.LOG"), log);
-    log += answerlog::rowBytes({at, QStringLiteral("A, \"B\".TST"), false, signs[3], 7, 2, 3.5,
-                                QStringLiteral(" 3,5"), false, 12.0});
+    log += answerlog::rowBytes({at, QStringLiteral("A, \"B\".TST"), answerlog::Pass::First,
+                                signs[3], 7, 2, 3.5, QStringLiteral(" 3,5"), false, 12.0});
     keep(QStringLiteral("answer_log"), QStringLiteral("QUOTED.LOG"), log + "2026-12-13T10:0");
 }
 

@@ -63,7 +63,7 @@ std::vector<TestScore> testsOf(const std::vector<answerlog::Answer>& answers) {
     // The next first-pass answer after `i`, or nullptr.
     const auto nextAfter = [&](size_t i) -> const answerlog::Answer* {
         for (size_t k = i + 1; k < answers.size(); ++k)
-            if (!answers[k].redo)
+            if (answers[k].pass == answerlog::Pass::First)
                 return &answers[k];
         return nullptr;
     };
@@ -72,10 +72,12 @@ std::vector<TestScore> testsOf(const std::vector<answerlog::Answer>& answers) {
     };
     for (size_t i = 0; i < answers.size(); ++i) {
         const answerlog::Answer& a = answers[i];
-        if (a.redo) {
+        if (a.pass == answerlog::Pass::Redo) {
             open = false;
             continue;
         }
+        if (!answerlog::isTestPass(a.pass))
+            continue;  // fact practice is not a test
         // The test's first problem again begins the test again when what
         // follows is the test's start too: its second problem, or nothing
         // more of this file. A test that holds its first problem twice stays

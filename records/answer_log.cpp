@@ -91,6 +91,33 @@ std::optional<Operation> operationOfWord(View word) {
 
 }  // namespace
 
+namespace {
+
+constexpr Pass kPasses[] = {Pass::First, Pass::Redo, Pass::Practice, Pass::Placement};
+
+std::optional<Pass> passOfWord(QByteArrayView word) {
+    for (Pass pass : kPasses)
+        if (word == passWord(pass))
+            return pass;
+    return std::nullopt;
+}
+
+}  // namespace
+
+QByteArray passWord(Pass pass) {
+    switch (pass) {
+        case Pass::First:
+            return QByteArrayLiteral("first");
+        case Pass::Redo:
+            return QByteArrayLiteral("redo");
+        case Pass::Practice:
+            return QByteArrayLiteral("practice");
+        case Pass::Placement:
+            return QByteArrayLiteral("placement");
+    }
+    return {};
+}
+
 QString timeText(const QDateTime& time) {
     return time.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
 }
@@ -131,7 +158,7 @@ QByteArray rowBytes(const Answer& a) {
     row.reserve(96);
     row += timeText(a.time).toLatin1();
     row += ',' + csvField(a.testFile);
-    row += a.redo ? QByteArrayLiteral(",redo") : QByteArrayLiteral(",first");
+    row += ',' + passWord(a.pass);
     row += ',' + csvField(operationWord(a.operation));
     row += ',' + QByteArray::number(a.top);
     row += ',' + QByteArray::number(a.bottom);
@@ -242,9 +269,10 @@ std::optional<Answer> answerOf(const std::array<QByteArrayView, 10>& f, TextCach
     if (!a.time.isValid())
         return std::nullopt;
     a.testFile = cache.text(f[1]);
-    if (f[2] != "first" && f[2] != "redo")
+    const std::optional<Pass> pass = passOfWord(f[2]);
+    if (!pass)
         return std::nullopt;
-    a.redo = f[2] == "redo";
+    a.pass = *pass;
     if (const std::optional<Operation> operation = operationOfWord(QLatin1StringView(f[3])))
         a.operation = signOf(*operation);
     else
@@ -325,7 +353,7 @@ void logTestAnswer(AppContext& ctx, const QString& studentName, const ProblemRec
     Answer a;
     a.time = ctx.clock.now();
     a.testFile = s.TestFileName;
-    a.redo = s.RedoErrorsOn == True;
+    a.pass = s.RedoErrorsOn == True ? Pass::Redo : Pass::First;
     a.operation = s.TestOperator;
     a.top = problem.TopNumber;
     a.bottom = problem.BottomNumber;

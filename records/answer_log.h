@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A student's answer log: every answer given in a test pass, one CSV row
-// each, in a UTF-8 text file beside the results file (NAME.LOG beside
+// A student's answer log: every answer given in a test pass or in fact
+// practice, one CSV row each, in a UTF-8 text file beside the results file (NAME.LOG beside
 // NAME.RLT). The results file and the honor roll are not touched by it.
 #pragma once
 
@@ -17,11 +17,22 @@ struct ProblemRecord;
 
 namespace answerlog {
 
+// Where an answer was given: a test's first pass or its redo pass of the
+// missed problems, a fact-practice card, or a card of the short placement
+// that opens an operation's first fact practice. The log writes each as its
+// word: "first", "redo", "practice", "placement".
+enum class Pass { First, Redo, Practice, Placement };
+QByteArray passWord(Pass pass);
+// A test's pass (first or redo), as against fact practice.
+constexpr bool isTestPass(Pass pass) {
+    return pass == Pass::First || pass == Pass::Redo;
+}
+
 // One answer as the log keeps it.
 struct Answer {
-    QDateTime time;     // when the answer was given
-    QString testFile;   // the test file's name as chosen
-    bool redo = false;  // given in the redo pass of the missed problems
+    QDateTime time;    // when the answer was given
+    QString testFile;  // the test file's name as chosen; empty for fact practice
+    Pass pass = Pass::First;
     QString operation;  // the sign: "+", "-", "x" or "/"
     int top = 0;
     int bottom = 0;
