@@ -337,6 +337,7 @@ void runTest(AppContext& ctx) {
     s.TestInProgress = True;
     s.RedoErrorsOn = False;
     s.OutOfTime = False;
+    s.AnswerLogFailed = false;
     // The results window loads first: a missing honor roll is told before
     // anything is asked.
     ctx.windows.get<NUMREG7>();
