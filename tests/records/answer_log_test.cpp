@@ -222,7 +222,7 @@ TEST_F(AnswerLogRun, AFullDiskIsToldOncePerRunAndTheResultIsStillStored) {
         EXPECT_EQ(logMessages(), run);
         NUMREG7* results = ctx().windows.existing<NUMREG7>();
         ASSERT_TRUE(results);
-        clickOn(results->Command1);
+        clickOn(control(results, QStringLiteral("Command1")));
         EXPECT_EQ(logMessages(), run);  // nothing more at Continue
     }
     EXPECT_EQ(program.readFile(QStringLiteral("Mary.LOG")), answerlog::headerLine() + shortRow);
