@@ -3,6 +3,7 @@
 
 #include "core/app_context.h"
 #include "platform/panel3d.h"
+#include "platform/report_document.h"
 #include "platform/twips.h"
 #include "platform/way_back.h"
 #include "platform/window_style.h"
@@ -223,8 +224,9 @@ void NUMREG7::print() {
     // Under it, the result as text.
     QTextDocument text;
     text.setDefaultFont(style::font(style::kTimesNewRoman, 11));
-    text.setHtml(records::resultsPageHtml(
-        records::resultsPage(session_ ? *session_ : records::TestSession{})));
+    report::build(records::resultsPageReport(
+                      records::resultsPage(session_ ? *session_ : records::TestSession{})),
+                  text);
     if (!ctx_.printer.available()) {
         offerPdf(image, text);
         return;
