@@ -29,11 +29,6 @@ public:
     // TestFilePath holding the results file's path.
     void ShowStudentResults();
 
-    // TEMPORARY: public until the progress tests find it by objectName.
-    // "Progress": the progress window for the student whose file is shown;
-    // in the free space between "Clear list" and "Continue".
-    Panel3D* ProgressButton = nullptr;
-
 private:
     // The results file the teacher picks: a typed name that matches a
     // student's file in all but letter case and trailing blanks and dots
@@ -54,6 +49,9 @@ private:
     Panel3D* Panel3d3 = nullptr;    // the test average
     Panel3D* Command3d1 = nullptr;  // "Clear list"
     Panel3D* Command3d2 = nullptr;  // "Continue"
+    // "Progress": the progress window for the student whose file is shown;
+    // in the free space between "Clear list" and "Continue".
+    Panel3D* ProgressButton = nullptr;
 };
 
 // TEMPORARY: the progress tests' way to Form2::ShowStudentResults, until

@@ -20,11 +20,6 @@ public:
 
     explicit TESTMENU(AppContext& ctx);
 
-    // TEMPORARY: public until the class view's tests find it by objectName.
-    // "Class Progress": every student of the folder; on the row of "Exit",
-    // lined up with the frame's left edge, in space the menu left free.
-    Panel3D* ClassProgressButton = nullptr;
-
 private:
     // Runs a button's action unless a run is under way: the menu stays
     // clickable under the card window, and a second run must not start.
@@ -41,4 +36,7 @@ private:
     Panel3D* SSPanel4 = nullptr;   // "Student Results"
     Panel3D* SSPanel5 = nullptr;   // "Multiplication Practice"
     Panel3D* SSPanel17 = nullptr;  // "Exit"
+    // "Class Progress": every student of the folder; on the row of "Exit",
+    // lined up with the frame's left edge, in space the menu left free.
+    Panel3D* ClassProgressButton = nullptr;
 };
