@@ -147,7 +147,7 @@ QPushButton* cardButton(QWidget* parent, const QString& name, const QString& cap
 Form1::Form1(AppContext& ctx) : ctx_(ctx) {
     setObjectName(QStringLiteral("Form1"));
     style::setupWindow(*this, style::Border::Sizable);
-    setWindowTitle(kCaption);
+    showCaption(kCaption);
 
     buildCard();
     buildButtons();
@@ -265,12 +265,11 @@ void Form1::buildToolbar() {
         }
         connect(button, &QToolButton::clicked, this, [this, index] { toolbarClick(index); });
         Toolbar1->addWidget(button);
-        buttons_[index - 1] = button;
     }
 }
 
-QToolButton* Form1::toolbarButton(int index) const {
-    return index >= 1 && index <= kButtonCount ? buttons_[index - 1] : nullptr;
+void Form1::showCaption(const QString& caption) {
+    setWindowTitle(caption);
 }
 
 void Form1::setAnswerLimit(int characters) {
@@ -395,6 +394,7 @@ void Form1::showAnswerButton(bool shown) {
 }
 
 void Form1::showStopButton(bool shown) {
+    stopShown_ = shown;
     COMMAND1->setText(shown ? QStringLiteral("STOP") : QStringLiteral("ANSWER"));
     COMMAND1->setVisible(shown);
 }
@@ -553,7 +553,7 @@ void Form1::answerClick() {
         s.OutOfTime = True;
         COMMAND1->hide();
     }
-    if (COMMAND1->text() == QLatin1String("STOP") && s.TestInProgress == False) {
+    if (stopShown_ && s.TestInProgress == False) {
         s.ContinuousTestOn = False;
         COMMAND1->hide();
     }

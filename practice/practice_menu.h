@@ -19,13 +19,13 @@ public:
 
     explicit MENURUN(AppContext& ctx);
 
+private:
+    AppContext& ctx_;
+
     Panel3D* SSPanel6 = nullptr;  // title
     Panel3D* SSPanel1 = nullptr;  // "Addition"
     Panel3D* SSPanel2 = nullptr;  // "Subtraction"
     Panel3D* SSPanel3 = nullptr;  // "Multiplication"
     Panel3D* SSPanel4 = nullptr;  // "Division"
     Panel3D* SSPanel5 = nullptr;  // "Main Menu"
-
-private:
-    AppContext& ctx_;
 };

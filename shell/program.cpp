@@ -17,8 +17,6 @@
 #include "sound/default_sounds_window.h"
 #include "sound/sound_list_editor.h"
 #include "testing/test_editor_window.h"
-#include "testing/test_runner.h"
-#include "testing/test_timer.h"
 #include "testing/test_type_chooser.h"
 #include "testing/testing_menu.h"
 
@@ -37,9 +35,7 @@ void installProgramWindows(AppContext& ctx) {
     ctx.windows.setFactory(WindowId::Form7, [&ctx] { return new Form7(ctx); });
     ctx.windows.setFactory(WindowId::Form4, [&ctx] { return new Form4(ctx); });
     ctx.windows.setFactory(WindowId::TESTMENU, [&ctx] { return new TESTMENU(ctx); });
-    ctx.windows.setFactory(WindowId::NUMREG7, [&ctx] {
-        return new NUMREG7(ctx, {[&ctx] { startTestClock(ctx); }, [&ctx] { RunTestPass(ctx); }});
-    });
+    ctx.windows.setFactory(WindowId::NUMREG7, [&ctx] { return new NUMREG7(ctx); });
     ctx.windows.setFactory(WindowId::Form9, [&ctx] { return new Form9(ctx); });
     ctx.windows.setFactory(WindowId::Form5, [&ctx] { return new Form5(ctx); });
 }

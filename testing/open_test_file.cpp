@@ -66,5 +66,5 @@ void OpenTestFile(AppContext& ctx) {
 
     Form1& card = ctx.windows.get<Form1>();
     card.show();
-    card.setWindowTitle(QStringLiteral("NUMEROLA FOR WINDOWS"));
+    card.showCaption(QStringLiteral("NUMEROLA FOR WINDOWS"));
 }

@@ -163,7 +163,7 @@ int main(int argc, char* argv[]) {
     shoot(WindowId::MENURUN, "practice_menu.png");
     shoot(WindowId::Form1, "flash_card.png", [&](QWidget* window) {
         auto* card = static_cast<Form1*>(window);
-        window->setWindowTitle(QStringLiteral("Addition    Correct  4  Incorrect  1"));
+        card->showCaption(QStringLiteral("Addition    Correct  4  Incorrect  1"));
         card->showProblem(QStringLiteral(" 27"), QStringLiteral("+ 15"));
         card->toolbarClick(Form1::kFirstDigit + 4);
         card->toolbarClick(Form1::kFirstDigit + 2);
@@ -192,8 +192,7 @@ int main(int argc, char* argv[]) {
             list->addItem(QStringLiteral("Anna 95%"));
     });
     program.answerFileDialogsWith(QDir::current().filePath(QStringLiteral("ANNA.RLT")));
-    ctx.windows.load(WindowId::Form2);
-    ShowStudentResults(ctx);
+    ctx.windows.get<Form2>().ShowStudentResults();
     if (QWidget* viewer = ctx.windows.find(WindowId::Form2)) {
         viewer->grab().save(out.filePath(QStringLiteral("student_results.png")));
         std::printf("  %-28s %dx%d\n", "student_results.png", viewer->width(), viewer->height());
