@@ -162,6 +162,3 @@ void Form2::listRecords(const std::vector<ResultRecord>& records) {
     Panel3d3->setCaption(results::averageText(records));
 }
 
-void ShowStudentResults(AppContext& ctx) {
-    ctx.windows.get<Form2>().ShowStudentResults();
-}

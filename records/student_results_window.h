@@ -54,6 +54,3 @@ private:
     Panel3D* ProgressButton = nullptr;
 };
 
-// TEMPORARY: the progress tests' way to Form2::ShowStudentResults, until
-// they call it themselves.
-void ShowStudentResults(AppContext& ctx);

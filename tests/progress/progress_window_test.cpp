@@ -103,7 +103,7 @@ protected:
     // Opens the viewer on the student's file and clicks its Progress button.
     ProgressWindow* openFromViewer(const QString& name) {
         program.prompts.expectOpenFile(program.path(name + QStringLiteral(".RLT")));
-        ShowStudentResults(ctx());
+        ctx().windows.get<Form2>().ShowStudentResults();
         Form2* viewer = ctx().windows.existing<Form2>();
         if (!viewer || !viewer->isVisible()) {
             ADD_FAILURE() << "the viewer is not shown";
