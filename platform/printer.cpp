@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/printer.h"
 
+#include "platform/whole_file.h"
+
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -14,7 +16,6 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
 namespace {
@@ -36,30 +37,23 @@ std::vector<qreal> lineBottoms(QTextDocument& document) {
     return bottoms;
 }
 
-// Writes through a file beside `path`, renamed over it only when whole.
+// Makes the PDF in memory, then writes it as the program writes every file:
+// whole or not at all (saveWholeFile).
 template <typename Write>
 bool writePdf(const QString& path, const QString& documentName, QString* error, Write write) {
-    const QString partial = path + QStringLiteral(".part");
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
     bool ok = false;
     {
-        QPdfWriter writer(partial);
+        QPdfWriter writer(&buffer);
         writer.setTitle(documentName);
         writer.setCreator(QStringLiteral("Numerola"));
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         ok = write(writer);
     }
-    QFile written(partial);
-    ok = ok && written.exists() && written.size() > 0;
-    if (ok) {
-        // Replaces the old file in one step.
-        ok = std::rename(QFile::encodeName(partial).constData(),
-                         QFile::encodeName(path).constData()) == 0;
-        if (!ok)
-            written.remove();
-    } else {
-        written.remove();
-    }
+    buffer.close();
+    ok = ok && !buffer.data().isEmpty() && saveWholeFile(path, buffer.data());
     if (!ok && error)
         *error = QStringLiteral("The PDF file %1 could not be written.")
                      .arg(QDir::toNativeSeparators(path));

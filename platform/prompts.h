@@ -34,8 +34,9 @@ struct InputRequest {
 
 struct OpenFileRequest {
     QString title;
-    QString filter;      // "Name|pattern|Name|pattern", or a lone pattern such as "*.WAV"
-    QString presetName;  // shown in the file name field, for example "*.tst"
+    QString filter;          // "Name|pattern|Name|pattern", or a lone pattern such as "*.WAV"
+    QString presetName;      // shown in the file name field, for example "*.tst"
+    bool forSaving = false;  // the dialog's button says Save
 };
 
 class Prompts {
@@ -54,6 +55,9 @@ public:
     // when the user cancelled.
     std::optional<QString> openFile(const QString& title, const QString& filter,
                                     const QString& presetName);
+    // The same dialog for a file to be written: its button says Save.
+    std::optional<QString> saveFile(const QString& title, const QString& filter,
+                                    const QString& presetName);
 
 protected:
     virtual int showMessage(const MessageRequest& request) = 0;
@@ -65,8 +69,9 @@ protected:
 // ("Name (pattern)"); a lone pattern stands for itself.
 QStringList dialogNameFilters(const QString& filter);
 
-// Asks where to save a file through the open-file dialog, where a new name
-// may be typed; a file that exists is replaced only when the user says so.
+// Asks where to save a file through the file dialog, whose button says Save
+// and where a new name may be typed; a file that exists is replaced only when
+// the user says so.
 // Nothing when the user cancelled.
 std::optional<QString> askSavePath(Prompts& prompts, const QString& title, const QString& filter,
                                    const QString& presetName);

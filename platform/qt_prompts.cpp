@@ -73,8 +73,10 @@ std::optional<QString> QtPrompts::showOpenFile(const OpenFileRequest& request) {
     // program's own files are always found there by their bare names.
     QFileDialog dialog(QApplication::activeWindow(), request.title, QDir::currentPath());
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setAcceptMode(request.forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // A file to be replaced is asked about by the program, in its own words.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setNameFilters(dialogNameFilters(request.filter));
     if (!request.presetName.isEmpty())
         dialog.selectFile(request.presetName);

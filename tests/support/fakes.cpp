@@ -84,7 +84,8 @@ std::optional<QString> ScriptedPrompts::showOpenFile(const OpenFileRequest& requ
                {},
                0,
                request.presetName,
-               request.filter},
+               request.filter,
+               request.forSaving},
               e))
         return std::nullopt;
     return e.path;

@@ -19,11 +19,12 @@
 struct PromptRecord {
     enum class Kind { Message, Input, OpenFile };
     Kind kind = Kind::Message;
-    QString text;     // message text, input prompt, dialog title
-    QString caption;  // message caption, input title
-    int buttons = 0;  // message boxes only
-    QString preset;   // input preset, dialog file name preset
-    QString filter;   // dialogs only
+    QString text;            // message text, input prompt, dialog title
+    QString caption;         // message caption, input title
+    int buttons = 0;         // message boxes only
+    QString preset;          // input preset, dialog file name preset
+    QString filter;          // dialogs only
+    bool forSaving = false;  // a file dialog whose button says Save
 };
 
 // Answers prompts from a queue of expectations. A prompt that comes when
