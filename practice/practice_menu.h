@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The practice menu: picks one of the four drills, or goes back to the main
-// menu. A drill runs inside the click of its button.
+// The practice menu: picks one of the four drills, opens fact practice, or
+// goes back to the main menu. A drill runs inside the click of its button.
 #pragma once
 
 #include "core/window_set.h"
@@ -27,5 +27,8 @@ public:
     Panel3D* SSPanel5 = nullptr;  // "Main Menu"
 
 private:
+    // Below the four drills, in the window's free space: fact practice,
+    // whose windows stand in a higher layer and are opened by their id.
+    Panel3D* factPractice_ = nullptr;
     AppContext& ctx_;
 };
