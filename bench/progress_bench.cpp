@@ -34,7 +34,7 @@ QByteArray logBytes(int seed) {
         const bool right = (i * 13 + seed) % 10 < 8;
         answerlog::Answer a{start.addDays(day).addSecs(i % 28 * 5),
                             QStringLiteral("DAY.TST"),
-                            false,
+                            answerlog::Pass::First,
                             sign,
                             sign == signs[3] ? top * bottom : top,
                             bottom,
@@ -74,7 +74,7 @@ int main(int argc, char* argv[]) {
     std::vector<double> appendUs;
     const answerlog::Answer row{QDateTime(QDate(2026, 12, 13), QTime(10, 0)),
                                 QStringLiteral("ADDS.TST"),
-                                false,
+                                answerlog::Pass::First,
                                 "+",
                                 7,
                                 8,

@@ -117,7 +117,8 @@ void dataFiles() {
 }
 
 // Answer logs as the test runner and fact practice write them: a first pass
-// and its redo, practice and placement cards, every operation, an answer with a comma and quotes, and a row cut short.
+// and its redo, practice and placement cards, every operation, an answer with a comma and quotes,
+// and a row cut short.
 void answerLogs() {
     const QDateTime at(QDate(2026, 12, 13), QTime(10, 0, 5), Qt::UTC);
     QByteArray log = answerlog::headerLine();
@@ -134,8 +135,8 @@ void answerLogs() {
         log += answerlog::rowBytes({at.addSecs(i++), QString(), pass, signs[2], 7, 8, 56,
                                     QStringLiteral("56"), true, 2.5});
     keep(QStringLiteral("answer_log"), QStringLiteral("ANNA.LOG"), log);
-    log += answerlog::rowBytes({at, QStringLiteral("A, \"B\".TST"), answerlog::Pass::First, signs[3], 7, 2, 3.5,
-                                QStringLiteral(" 3,5"), false, 12.0});
+    log += answerlog::rowBytes({at, QStringLiteral("A, \"B\".TST"), answerlog::Pass::First,
+                                signs[3], 7, 2, 3.5, QStringLiteral(" 3,5"), false, 12.0});
     keep(QStringLiteral("answer_log"), QStringLiteral("QUOTED.LOG"), log + "2026-12-13T10:0");
 }
 

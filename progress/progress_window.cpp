@@ -6,7 +6,7 @@
 #include "platform/twips.h"
 #include "platform/way_back.h"
 #include "platform/window_style.h"
-#include "progress/chart_loader.h"
+#include "progress/chart_widget.h"
 #include "progress/class_view_data.h"
 #include "progress/progress_report.h"
 #include "progress/report_files.h"
@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -184,7 +185,11 @@ progress::ChartInput ProgressWindow::chartInput() const {
             progress::ChartSeries& s = byOperation[progress::operationOrder(t.operation)];
             s.name = progress::operationTitle(t.operation);
             const qint64 ms = t.time.toMSecsSinceEpoch();
-            s.points.emplace_back(ms, t.percent());
+            s.points.push_back(
+                {ms, t.percent(),
+                 QStringLiteral("%1, %2: %3%")
+                     .arg(QLocale().toString(t.time.date(), QLocale::ShortFormat), t.testFile)
+                     .arg(qRound(t.percent()))});
             note(ms);
         }
         for (auto& [order, s] : byOperation)
@@ -194,7 +199,10 @@ progress::ChartInput ProgressWindow::chartInput() const {
         s.name = QStringLiteral("Stored results");
         for (const auto& [date, percent] : storedResults_) {
             const qint64 ms = date.startOfDay(Qt::UTC).toMSecsSinceEpoch();
-            s.points.emplace_back(ms, percent);
+            s.points.push_back({ms, percent,
+                                QStringLiteral("%1: %2%")
+                                    .arg(QLocale().toString(date, QLocale::ShortFormat))
+                                    .arg(qRound(percent))});
             note(ms);
         }
         input.series.push_back(std::move(s));
@@ -208,23 +216,18 @@ progress::ChartInput ProgressWindow::chartInput() const {
     progress::ChartSeries honor;
     honor.name = QStringLiteral("Honor roll (%1%)").arg(progress::kHonorRollPercent);
     honor.dashed = true;
-    honor.points = {{first, progress::kHonorRollPercent}, {last, progress::kHonorRollPercent}};
+    honor.points = {{first, progress::kHonorRollPercent, {}},
+                    {last, progress::kHonorRollPercent, {}}};
     input.series.push_back(std::move(honor));
     return input;
 }
 
 void ProgressWindow::buildChart() {
-    delete chart;
-    QString error;
-    chart = progress::makeChart(chartInput(), chartPlace, &error);
     if (!chart) {
-        auto* missing = new QLabel(error, chartPlace);
-        missing->setObjectName(QStringLiteral("chart"));
-        missing->setWordWrap(true);
-        missing->setAlignment(Qt::AlignCenter);
-        chart = missing;
+        chart = new progress::ChartWidget(chartPlace);
+        chartLayout_->addWidget(chart);
     }
-    chartLayout_->addWidget(chart);
+    chart->setInput(chartInput());
 }
 
 void ProgressWindow::buildGrids() {

@@ -18,6 +18,9 @@ class QPushButton;
 class QTabWidget;
 class QTableWidget;
 class QVBoxLayout;
+namespace progress {
+class ChartWidget;
+}
 
 class ProgressWindow : public QWidget, public StudentProgressView {
     Q_OBJECT
@@ -36,8 +39,8 @@ public:
     QLabel* heading = nullptr;
     QLabel* summary = nullptr;
     QWidget* chartPlace = nullptr;  // holds the chart once it is drawn
-    QWidget* chart = nullptr;       // the chart view, or why it could not be drawn
-    QTabWidget* grids = nullptr;    // one mastery grid per operation
+    progress::ChartWidget* chart = nullptr;
+    QTabWidget* grids = nullptr;  // one mastery grid per operation
     QLabel* legend = nullptr;
     QPushButton* printButton = nullptr;  // the report through the print dialog
     QPushButton* pdfButton = nullptr;    // the report as a PDF file

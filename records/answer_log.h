@@ -30,8 +30,8 @@ constexpr bool isTestPass(Pass pass) {
 
 // One answer as the log keeps it.
 struct Answer {
-    QDateTime time;     // when the answer was given
-    QString testFile;   // the test file's name as chosen; empty for fact practice
+    QDateTime time;    // when the answer was given
+    QString testFile;  // the test file's name as chosen; empty for fact practice
     Pass pass = Pass::First;
     QString operation;  // the sign: "+", "-", "x" or "/"
     int top = 0;

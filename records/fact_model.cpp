@@ -423,8 +423,8 @@ std::vector<Fact> tableInOrder(Operation operation, int highest) {
     std::vector<Keyed> keyed;
     for (int a = 0; a <= highest; ++a)
         for (int b = 0; b <= highest; ++b) {
-            const int step = operation == Operation::Addition ? additionStep(a, b)
-                                                               : multiplicationStep(a, b);
+            const int step =
+                operation == Operation::Addition ? additionStep(a, b) : multiplicationStep(a, b);
             keyed.push_back({{step, std::max(a, b), std::min(a, b), a > b}, {operation, a, b}});
         }
     std::sort(keyed.begin(), keyed.end(),

@@ -4,7 +4,6 @@
 
 # Packages to build and run the program.
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config ccache qt6-base-dev libqt6printsupport6
-                qt6-charts-dev libqt6opengl6-dev
                 libsndfile1-dev libpulse-dev libgtest-dev fonts-liberation fonts-dejavu-core)
 # Further packages to make the Debian package.
 PACKAGE_PACKAGES=(dpkg-dev file)

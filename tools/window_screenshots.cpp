@@ -84,7 +84,7 @@ int main(int argc, char* argv[]) {
                 {QDateTime(QDate(2024, 2, 12).addDays(day), QTime(9, 0, card * 2)),
                  sign == QLatin1String("+") ? QStringLiteral("ADDITION 1.TST")
                                             : QStringLiteral("TIMES TABLES.TST"),
-                 false, sign, top, bottom, 0, QString(), right,
+                 answerlog::Pass::First, sign, top, bottom, 0, QString(), right,
                  double((top * bottom) % 7 + (sign == QLatin1String("x") && top > 7 ? 4 : 1))});
         }
     writeFile("ANNA.LOG", log);

@@ -183,10 +183,6 @@ TEST(RealDesktopTest, AltF4OnTheMainMenuEndsTheProgramWithItsSoundListsWritten) 
         },
         10000))
         << "no main menu";
-    // Qt Charts waits until a progress window opens.
-    QFile maps(QStringLiteral("/proc/%1/maps").arg(program.processId()));
-    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
-    EXPECT_FALSE(maps.readAll().contains("libQt6Charts")) << "Qt Charts loaded at start";
     desktop.run({"xdotool", "windowactivate", "--sync", menu});
     desktop.run({"xdotool", "key", "alt+F4"});
 

@@ -29,7 +29,7 @@ protected:
     void log(const QString& fileName, int day, const QString& sign, bool right) {
         const answerlog::Answer a{QDateTime(QDate(2026, 11, day), QTime(9, 0)),
                                   QStringLiteral("T%1.TST").arg(day),
-                                  false,
+                                  answerlog::Pass::First,
                                   sign,
                                   day,
                                   2,

@@ -15,8 +15,16 @@ const QString kDivide = QString(QChar(0x00F7));
 
 Answer answer(int minute, const QString& test, const QString& op, int top, int bottom, bool right,
               double seconds = 2, bool redo = false) {
-    return Answer{
-        kStart.addSecs(minute * 60), test, redo ? answerlog::Pass::Redo : answerlog::Pass::First, op, top, bottom, 0, QString(), right, seconds};
+    return Answer{kStart.addSecs(minute * 60),
+                  test,
+                  redo ? answerlog::Pass::Redo : answerlog::Pass::First,
+                  op,
+                  top,
+                  bottom,
+                  0,
+                  QString(),
+                  right,
+                  seconds};
 }
 
 TEST(ProgressData, MasteryOfAFactFromItsCounts) {

@@ -3,17 +3,15 @@
 // does: its summary, its chart and the colours of its mastery grid.
 #include "progress/progress_window.h"
 #include "platform/panel3d.h"
+#include "progress/chart_widget.h"
 #include "records/answer_log.h"
 #include "records/result_record.h"
 #include "records/student_results_window.h"
 #include "tests/support/test_program.h"
 
 #include <gtest/gtest.h>
-#include <QChart>
-#include <QChartView>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLineSeries>
 #include <QProcess>
 #include <QPushButton>
 #include <QSet>
@@ -37,7 +35,7 @@ protected:
     void log(const QString& name, int day, int top, int bottom, bool right, double seconds) {
         const answerlog::Answer a{QDateTime(QDate(2026, 12, day), QTime(9, top, bottom)),
                                   QStringLiteral("TIMES.TST"),
-                                  false,
+                                  answerlog::Pass::First,
                                   kTimes,
                                   top,
                                   bottom,
@@ -124,19 +122,16 @@ TEST_F(ProgressWindowTest, TheViewersButtonShowsTheStudentsGridSummaryAndChart) 
     for (const char* word : {"never tried", "mostly wrong", "right but slow", "mastered"})
         EXPECT_TRUE(window->legend->text().contains(QLatin1String(word))) << word;
 
-    auto* view = qobject_cast<QChartView*>(window->chart);
-    ASSERT_TRUE(view);
-    const auto series = view->chart()->series();
-    ASSERT_EQ(series.size(), 2);  // multiplication and the honor roll's line
-    auto* times = qobject_cast<QLineSeries*>(series[0]);
-    ASSERT_TRUE(times);
-    EXPECT_EQ(times->name(), QStringLiteral("Multiplication"));
-    ASSERT_EQ(times->count(), 2);
-    EXPECT_DOUBLE_EQ(times->at(0).y(), 50.0);
-    EXPECT_DOUBLE_EQ(times->at(1).y(), 75.0);
-    auto* honor = qobject_cast<QLineSeries*>(series[1]);
-    EXPECT_EQ(honor->at(0).y(), 90.0);
-    EXPECT_EQ(honor->at(1).y(), 90.0);
+    const auto& series = window->chart->input().series;
+    ASSERT_EQ(series.size(), 2u);  // multiplication and the honor roll's line
+    const progress::ChartSeries& times = series[0];
+    EXPECT_EQ(times.name, QStringLiteral("Multiplication"));
+    ASSERT_EQ(times.points.size(), 2u);
+    EXPECT_DOUBLE_EQ(times.points[0].percent, 50.0);
+    EXPECT_DOUBLE_EQ(times.points[1].percent, 75.0);
+    EXPECT_TRUE(series[1].dashed);
+    EXPECT_EQ(series[1].points[0].percent, 90.0);
+    EXPECT_EQ(series[1].points[1].percent, 90.0);
 
     // The viewer stays; the progress window closes on its own.
     clickOn(window->closeButton);
@@ -153,30 +148,11 @@ TEST_F(ProgressWindowTest, AStudentWithoutALogGetsTheStoredResultsAndAPlainWord)
         QStringLiteral("No answers have been kept for Lee yet, so there is no grid of facts.")));
     EXPECT_TRUE(window->summary->text().contains(QStringLiteral("Tests taken: 3.")));
     EXPECT_FALSE(window->gridFor(kTimes));
-    auto* view = qobject_cast<QChartView*>(window->chart);
-    ASSERT_TRUE(view);
-    auto* stored = qobject_cast<QLineSeries*>(view->chart()->series().at(0));
-    ASSERT_TRUE(stored);
-    ASSERT_EQ(stored->count(), 3);
-    EXPECT_EQ(stored->at(2).y(), 95.0);
-    EXPECT_EQ(QDateTime::fromMSecsSinceEpoch(qint64(stored->at(2).x())).date(), QDate(2026, 12, 3));
-}
-
-TEST_F(ProgressWindowTest, WithoutTheChartModuleTheWindowSaysSoAndShowsTheRest) {
-    qputenv("NUMEROLA_CHART_MODULE",
-            program.path(QStringLiteral("missing/numerola_chart.so")).toUtf8());
-    writeResults(QStringLiteral("Mary"), {50});
-    log(QStringLiteral("Mary"), 1, 7, 8, false, 3);
-    ProgressWindow* window = openFromViewer(QStringLiteral("Mary"));
-    qunsetenv("NUMEROLA_CHART_MODULE");
-    ASSERT_TRUE(window);
-    auto* said = qobject_cast<QLabel*>(window->chart);
-    ASSERT_TRUE(said);
-    EXPECT_EQ(said->text(), QStringLiteral("The chart cannot be shown: the chart module "
-                                           "numerola_chart.so is not installed."));
-    EXPECT_TRUE(said->isVisible());
-    EXPECT_TRUE(window->gridFor(kTimes));
-    EXPECT_TRUE(window->summary->text().contains(QStringLiteral("7 x 8 (missed 1 of 1)")));
+    const progress::ChartSeries& stored = window->chart->input().series.at(0);
+    ASSERT_EQ(stored.points.size(), 3u);
+    EXPECT_EQ(stored.points[2].percent, 95.0);
+    EXPECT_EQ(QDateTime::fromMSecsSinceEpoch(stored.points[2].ms, Qt::UTC).date(),
+              QDate(2026, 12, 3));
 }
 
 TEST_F(ProgressWindowTest, TheReportIsRealTextInAPdfOnPaperAndInCsv) {

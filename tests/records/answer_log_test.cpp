@@ -15,6 +15,8 @@ using namespace runsupport;
 
 namespace {
 
+using answerlog::Pass;
+
 const QDateTime kTen(QDate(2026, 12, 13), QTime(10, 0, 5), Qt::UTC);
 const QString kDivide = QString(QChar(0x00F7));
 
@@ -24,16 +26,21 @@ TEST(AnswerLog, RowsAreQuotedCsvThatReadsBack) {
         QByteArray row;
     };
     const std::vector<Case> cases = {
-        {{kTen, "ADDS.TST", false, "+", 4, 4, 8, "8", true, 5.0},
+        {{kTen, "ADDS.TST", Pass::First, "+", 4, 4, 8, "8", true, 5.0},
          "2026-12-13T10:00:05,ADDS.TST,first,addition,4,4,8,8,right,5.0\n"},
-        {{kTen, "A, \"B\".TST", true, kDivide, 7, 2, 3.5, " 3.5", true, 1.5},
+        {{kTen, "A, \"B\".TST", Pass::Redo, kDivide, 7, 2, 3.5, " 3.5", true, 1.5},
          "2026-12-13T10:00:05,\"A, \"\"B\"\".TST\",redo,division,7,2,3.5, 3.5,right,1.5\n"},
-        {{kTen, "DIV.TST", false, kDivide, 10, 3, double(Single(10) / Single(3)), "3", false, 12.0},
+        {{kTen, "DIV.TST", Pass::First, kDivide, 10, 3, double(Single(10) / Single(3)), "3", false,
+          12.0},
          "2026-12-13T10:00:05,DIV.TST,first,division,10,3,3.333333,3,wrong,12.0\n"},
-        {{kTen, "T.TST", false, "x", -3, 12, -36, "", false, 0.0},
+        {{kTen, "T.TST", Pass::First, "x", -3, 12, -36, "", false, 0.0},
          "2026-12-13T10:00:05,T.TST,first,multiplication,-3,12,-36,,wrong,0.0\n"},
-        {{kTen, "S.TST", false, "-", 5, 9, -4, "-4", true, 2.0},
+        {{kTen, "S.TST", Pass::First, "-", 5, 9, -4, "-4", true, 2.0},
          "2026-12-13T10:00:05,S.TST,first,subtraction,5,9,-4,-4,right,2.0\n"},
+        {{kTen, "", Pass::Practice, "x", 7, 8, 56, "56", true, 2.5},
+         "2026-12-13T10:00:05,,practice,multiplication,7,8,56,56,right,2.5\n"},
+        {{kTen, "", Pass::Placement, "+", 0, 3, 3, "3", true, 1.2},
+         "2026-12-13T10:00:05,,placement,addition,0,3,3,3,right,1.2\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row.toStdString());
@@ -54,7 +61,7 @@ TEST(AnswerLog, RowsAreQuotedCsvThatReadsBack) {
 
 TEST_F(ProgramTest, AppendingWritesTheHeaderOnceAndKeepsWholeRows) {
     const QString path = program.path(QStringLiteral("Zoë.LOG"));
-    answerlog::Answer a{kTen, "ADDS.TST", false, "+", 1, 2, 3, "3", true, 1.0};
+    answerlog::Answer a{kTen, "ADDS.TST", Pass::First, "+", 1, 2, 3, "3", true, 1.0};
     QString error;
     ASSERT_TRUE(answerlog::appendAnswer(path, a, &error)) << error.toStdString();
     a.given = QStringLiteral("4");
@@ -78,7 +85,7 @@ TEST_F(ProgramTest, AppendingWritesTheHeaderOnceAndKeepsWholeRows) {
 }
 
 TEST_F(ProgramTest, AppendingEndsARowLeftCutShortAndRefusesWhatIsNoPlainFile) {
-    const answerlog::Answer a{kTen, "ADDS.TST", false, "+", 1, 2, 3, "3", true, 1.0};
+    const answerlog::Answer a{kTen, "ADDS.TST", Pass::First, "+", 1, 2, 3, "3", true, 1.0};
     const QByteArray cut = answerlog::headerLine() + "2026-12-13T10:0";
     program.writeFile(QStringLiteral("Cut.LOG"), cut);
     ASSERT_TRUE(answerlog::appendAnswer(program.path(QStringLiteral("Cut.LOG")), a, nullptr));

@@ -59,24 +59,30 @@ TEST(FactModel, AFactsStateFollowsItsAnswers) {
         {"one miss", {{0, false, kFast}}, FactState::NeedsPractice},
         {"one right answer is not yet steady", {{0, true, kFast}}, FactState::Learning},
         {"two fast right answers", {{0, true, kFast}, {1, true, kFast}}, FactState::Fluent},
-        {"right but slow", {{0, true, kSlow}, {1, true, kSlow}, {2, true, kFast}},
+        {"right but slow",
+         {{0, true, kSlow}, {1, true, kSlow}, {2, true, kFast}},
          FactState::Learning},
-        {"fluent, then a miss", {{0, true, kFast}, {1, true, kFast}, {2, false, kFast}},
+        {"fluent, then a miss",
+         {{0, true, kFast}, {1, true, kFast}, {2, false, kFast}},
          FactState::NeedsPractice},
         {"one right of the last three",
          {{0, true, kFast}, {1, false, kFast}, {2, false, kFast}, {3, true, kFast}},
          FactState::NeedsPractice},
-        {"a miss, then two fast", {{0, false, kFast}, {1, true, kFast}, {2, true, kFast}},
+        {"a miss, then two fast",
+         {{0, false, kFast}, {1, true, kFast}, {2, true, kFast}},
          FactState::Fluent},
-        {"fast, slow, fast", {{0, true, kFast}, {1, true, kSlow}, {2, true, kFast}},
+        {"fast, slow, fast",
+         {{0, true, kFast}, {1, true, kSlow}, {2, true, kFast}},
          FactState::Fluent},
-        {"fast, fast, slow: two of the last three", {{0, true, kFast}, {1, true, kFast},
-                                                     {2, true, kSlow}},
+        {"fast, fast, slow: two of the last three",
+         {{0, true, kFast}, {1, true, kFast}, {2, true, kSlow}},
          FactState::Fluent},
-        {"fast, slow, slow", {{0, true, kFast}, {1, true, kSlow}, {2, true, kSlow}},
+        {"fast, slow, slow",
+         {{0, true, kFast}, {1, true, kSlow}, {2, true, kSlow}},
          FactState::Learning},
         {"fluent again at a review a week later",
-         {{0, true, kFast}, {1, true, kFast}, {8 * kDay, true, kFast}}, FactState::Kept},
+         {{0, true, kFast}, {1, true, kFast}, {8 * kDay, true, kFast}},
+         FactState::Kept},
         {"fluent again at reviews within the week",
          {{0, true, kFast}, {1, true, kFast}, {1.5 * kDay, true, kFast}, {5 * kDay, true, kFast}},
          FactState::Fluent},
@@ -169,12 +175,12 @@ TEST(FactModel, FactsToPractiseAreRankedByNeedNotByMisses) {
         for (bool right : rights)
             answers.push_back(answerTo(fact, {hour++, right, seconds}));
     };
-    const Fact twoFifths{Operation::Multiplication, 6, 7};     // right 2 of 5
-    const Fact twoThirds{Operation::Multiplication, 8, 7};     // 3 of the last 5, 6 misses
-    const Fact slowOnly{Operation::Multiplication, 9, 6};      // right, slowly
-    const Fact triedOnce{Operation::Multiplication, 12, 12};   // one miss: too few tries
-    const Fact fluent{Operation::Multiplication, 3, 3};        // fluent: nothing to practise
-    const Fact addition{Operation::Addition, 8, 7};            // another operation
+    const Fact twoFifths{Operation::Multiplication, 6, 7};    // right 2 of 5
+    const Fact twoThirds{Operation::Multiplication, 8, 7};    // 3 of the last 5, 6 misses
+    const Fact slowOnly{Operation::Multiplication, 9, 6};     // right, slowly
+    const Fact triedOnce{Operation::Multiplication, 12, 12};  // one miss: too few tries
+    const Fact fluent{Operation::Multiplication, 3, 3};       // fluent: nothing to practise
+    const Fact addition{Operation::Addition, 8, 7};           // another operation
     add(twoFifths, {false, true, false, true, false});
     add(twoThirds, {false, false, false, false, true, true, false, true, true, false});
     add(slowOnly, {true, true, true}, kSlow);
@@ -213,8 +219,9 @@ TEST(FactModel, SubtractionAndDivisionStandInTheTablesOfTheirFamilies) {
         const QString text = facts::factText(c.fact);
         EXPECT_EQ(facts::cellOf(c.fact), c.cell) << text.toStdString();
         EXPECT_EQ(facts::turnAround(c.fact), c.turnAround) << text.toStdString();
-        if (c.cell)
+        if (c.cell) {
             EXPECT_EQ(facts::factAt(c.fact.operation, *c.cell), c.fact) << text.toStdString();
+        }
     }
 }
 
@@ -251,12 +258,14 @@ TEST(FactModel, NewFactsComeInAnOrderThatHelps) {
             seen.insert(facts::factText(f));
             EXPECT_TRUE(facts::cellOf(f).has_value()) << facts::factText(f).toStdString();
             const Fact other = facts::turnAround(f);
-            if (other != f && !seen.contains(facts::factText(other)))
+            if (other != f && !seen.contains(facts::factText(other))) {
                 EXPECT_EQ((*list)[i + 1], other) << facts::factText(f).toStdString();
+            }
         }
     }
 
-    EXPECT_EQ(textsOf(times, 5), (std::vector<QString>{"0 x 0", "0 x 1", "1 x 0", "0 x 2", "2 x 0"}));
+    EXPECT_EQ(textsOf(times, 5),
+              (std::vector<QString>{"0 x 0", "0 x 1", "1 x 0", "0 x 2", "2 x 0"}));
     const auto before = [](const std::vector<Fact>& list, Fact a, Fact b) {
         return indexOf(list, a) < indexOf(list, b);
     };
