@@ -114,17 +114,20 @@ QString certificateSentence(const QString& student, Operation operation, facts::
 
 QString certificateHtml(const QString& student, Operation operation, facts::FactRange range,
                         const QString& dateText) {
+    // The largest fact stays whole on its line.
+    const QString fact = largestFactText(operation, range).toHtmlEscaped();
+    QString sentence = certificateSentence(student, operation, range).toHtmlEscaped();
+    sentence.replace(fact, QString(fact).replace(QLatin1Char(' '), QStringLiteral("&nbsp;")));
     return QStringLiteral(
-               "<table width=\"100%\" border=\"6\" cellpadding=\"30\" cellspacing=\"0\" "
-               "style=\"border-color: #1f4e9c; border-style: double;\"><tr><td align=\"center\">"
+               "<table width=\"100%\" border=\"3\" cellpadding=\"30\" cellspacing=\"0\" "
+               "style=\"border-color: #1f4e9c; border-style: solid;\"><tr><td align=\"center\">"
                "<p style=\"font-size: 30pt; font-weight: bold; color: #1f4e9c;\">%1</p>"
                "<p style=\"font-size: 26pt; font-weight: bold;\">%2</p>"
                "<p style=\"font-size: 15pt;\">%3</p>"
                "<p style=\"font-size: 13pt;\">%4</p>"
                "<p style=\"font-size: 11pt; color: #555555;\">Numerola</p>"
                "</td></tr></table>")
-        .arg(QStringLiteral("Certificate"), student.toHtmlEscaped(),
-             certificateSentence(student, operation, range).toHtmlEscaped(),
+        .arg(QStringLiteral("Certificate"), student.toHtmlEscaped(), sentence,
              dateText.toHtmlEscaped());
 }
 
