@@ -36,6 +36,7 @@
 #include "records/answer_log.h"
 #include "records/fact_model.h"
 
+#include <time.h>
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cmath>
@@ -435,6 +436,14 @@ QByteArray logOfTenThousand() {
     return bytes;
 }
 
+// The processor time this thread has used, in milliseconds: what a run costs
+// whatever else the machine is doing.
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 double percentile(std::vector<double> values, double share) {
     std::sort(values.begin(), values.end());
     return values[std::min(values.size() - 1, size_t(share * double(values.size())))];
@@ -446,14 +455,16 @@ double median(std::vector<double> values) {
 
 void speed() {
     const QByteArray bytes = logOfTenThousand();
-    std::vector<double> parseAndBuild, buildOnly;
+    std::vector<double> parseAndBuild, buildOnly, parseAndBuildCpu;
     std::vector<answerlog::Answer> rows;
     for (int run = 0; run < 21; ++run) {
         QElapsedTimer t;
         t.start();
+        const double cpu = cpuMs();
         rows = answerlog::parseLog(bytes);
         const facts::FactModel model = facts::FactModel::build(rows);
         parseAndBuild.push_back(t.nsecsElapsed() / 1e6);
+        parseAndBuildCpu.push_back(cpuMs() - cpu);
         t.restart();
         const facts::FactModel again = facts::FactModel::build(rows);
         buildOnly.push_back(t.nsecsElapsed() / 1e6);
@@ -466,7 +477,7 @@ void speed() {
     const facts::FactModel logModel = facts::FactModel::build(rows);
     SeededRandom random(3);
     std::mt19937 answers(9);
-    std::vector<double> nextUs;
+    std::vector<double> nextUs, nextCpuUs;
     for (int run = 0; run < 25; ++run) {
         facts::FactModel model = logModel;
         const QDateTime start = rows.back().time.addDays(1 + run);
@@ -477,9 +488,11 @@ void speed() {
         for (int i = 0; !session.over(start.toSecsSinceEpoch()); ++i) {
             QElapsedTimer t;
             t.start();
+            const double cpu = cpuMs();
             const auto card =
                 factpractice::nextCard(model, session, start.toSecsSinceEpoch(), random);
             nextUs.push_back(t.nsecsElapsed() / 1e3);
+            nextCpuUs.push_back((cpuMs() - cpu) * 1e3);
             const bool right = answers() % 10 < 8;
             const double seconds = 1.0 + double(answers() % 60) / 10;
             model.add(card->fact, {start.toSecsSinceEpoch() + i * 6, float(seconds), right});
@@ -488,13 +501,16 @@ void speed() {
         }
     }
     std::printf(
-        "\nrebuilding every fact's state from a log of %d rows, median of %d: %.2f ms "
-        "(read from its bytes and built; the build alone %.2f ms; goal: under 20 ms)\n",
-        int(rows.size()), int(parseAndBuild.size()), median(parseAndBuild), median(buildOnly));
+        "\nrebuilding every fact's state from a log of %d rows (read from its bytes and "
+        "built), median of %d: %.2f ms, %.2f ms of processor time (the build alone %.2f ms; "
+        "goal: under 20 ms)\n",
+        int(rows.size()), int(parseAndBuild.size()), median(parseAndBuild),
+        median(parseAndBuildCpu), median(buildOnly));
     std::printf(
-        "the next card, every card of 25 sessions over that model, median of %d: %.3f ms "
-        "(99 %% within %.3f ms; goal: under 1 ms)\n",
-        int(nextUs.size()), median(nextUs) / 1e3, percentile(nextUs, 0.99) / 1e3);
+        "the next card, every card of 25 sessions over that model, median of %d: %.3f ms, "
+        "%.3f ms of processor time (99 %% within %.3f ms; goal: under 1 ms)\n",
+        int(nextUs.size()), median(nextUs) / 1e3, median(nextCpuUs) / 1e3,
+        percentile(nextUs, 0.99) / 1e3);
 }
 
 }  // namespace
