@@ -97,8 +97,8 @@ struct ProgramState {
     Integer TimerElapsedMinutes = 0;
     Integer TimerRemainderSeconds = 0;
     ::ResultRecord ResultRecord;
-    // The student's answer log could not be written: said once, until a
-    // write succeeds again.
+    // The student's answer log could not be written in this test run: said
+    // once per run.
     bool AnswerLogFailed = false;
 
     // Sounds: the current sound of each kind and the candidate lists.

@@ -218,32 +218,6 @@ bool appendAt(const QString& path, qint64 (*offsetFor)(qint64), const QByteArray
     return ok || fail(why);
 }
 
-FolderLock::FolderLock(const QString& folder, int waitMs)
-    : lock_(QDir(folder).filePath(kLockFileName)) {
-    lock_.setStaleLockTime(kStaleLockMs);
-    locked_ = lock_.tryLock(waitMs);
-    if (locked_)
-        return;
-    if (lock_.error() == QLockFile::LockFailedError) {
-        qint64 pid = 0;
-        QString host;
-        QString app;
-        if (lock_.getLockInfo(&pid, &host, &app))
-            problem_ = QStringLiteral(
-                           "Another copy of Numerola (on the computer %1) is storing results in "
-                           "this folder and has not finished; its lock file %2 is in the way.")
-                           .arg(host.isEmpty() ? QStringLiteral("?") : host, kLockFileName);
-        else
-            problem_ = QStringLiteral(
-                           "Another copy of Numerola is storing results in this folder and has "
-                           "not finished; its lock file %1 is in the way.")
-                           .arg(kLockFileName);
-    } else {
-        problem_ = QStringLiteral("The lock file %1 cannot be made in the folder %2.")
-                       .arg(kLockFileName, QDir::toNativeSeparators(QDir(folder).absolutePath()));
-    }
-}
-
 bool isOwnDataName(const QString& name) {
     if (name == QLatin1String("HROLL.DAT"))
         return true;

@@ -58,10 +58,22 @@ bool appendAt(const QString& path, qint64 (*offsetFor)(qint64), const QByteArray
 inline const QString kLockFileName = QStringLiteral("NUMEROLA.LCK");
 constexpr int kLockWaitMs = 10000;
 constexpr int kStaleLockMs = 30000;
+// However often the lock changes hands, a copy waits no longer than this
+// (or than its own wait, when that is longer).
+constexpr int kLockBusyWaitMs = 60000;
 
+// The folder's lock (platform/folder_lock.cpp). Copies of the program that
+// want it try again after a random pause, so that copies on several machines
+// do not try in step and each gets its turn. A copy gives up when the same
+// holder has kept the lock for `waitMs`; while the lock keeps changing hands
+// it goes on waiting, up to kLockBusyWaitMs. A share may answer
+// the exclusive create of a lock file that another machine holds with an
+// error of its own (an SFTP share says "permission denied"): that is tried
+// again within the same wait, unless the folder cannot be written at all,
+// which is told at once.
 class FolderLock {
 public:
-    // Waits at most `waitMs` for the lock of `folder`.
+    // Waits at most `waitMs` for the lock of `folder`, as above.
     explicit FolderLock(const QString& folder = QStringLiteral("."), int waitMs = kLockWaitMs);
     bool locked() const { return locked_; }
     // A message naming the lock file and who holds it, when not locked.

@@ -362,9 +362,9 @@ void logTestAnswer(AppContext& ctx, const QString& studentName, const ProblemRec
     a.right = right;
     a.seconds = std::max<qint64>(shownAt.msecsTo(a.time), 0) / 1000.0;
     QString error;
-    if (appendAnswer(logPathForStudent(studentName), a, &error)) {
-        s.AnswerLogFailed = false;
-    } else if (!s.AnswerLogFailed) {
+    // Said once per run: a disk that is nearly full may take one row and
+    // refuse the next, and the child should not be stopped at every card.
+    if (!appendAnswer(logPathForStudent(studentName), a, &error) && !s.AnswerLogFailed) {
         s.AnswerLogFailed = true;
         ctx.prompts.messageBox(error, msgbox::kOkExclamation);
     }

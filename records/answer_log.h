@@ -99,9 +99,9 @@ std::optional<Answer> parseRow(QByteArrayView line);
 // The test runner's call for each answer it judges in a pass of a named
 // student: builds the row from the program's state (test file, pass,
 // operation) and appends it to the student's log. A log that cannot be
-// written is named in a message, once until a write succeeds again; the
-// test goes on. Nothing is kept for a run without a student (an error file,
-// Run Continuous).
+// written is named in a message, once in a test run (runTest clears
+// AnswerLogFailed as it starts one); the test goes on. Nothing is kept for a
+// run without a student (an error file, Run Continuous).
 void logTestAnswer(AppContext& ctx, const QString& studentName, const ProblemRecord& problem,
                    double rightAnswer, const QString& given, bool right, const QDateTime& shownAt);
 

@@ -11,7 +11,10 @@ PACKAGE_PACKAGES=(dpkg-dev file)
 TEST_PACKAGES=(pulseaudio pulseaudio-utils poppler-utils
                # the real program on a display, under a window manager, read
                # over the accessibility bus
-               xvfb openbox xdotool dbus at-spi2-core python3-pyatspi)
+               xvfb openbox xdotool dbus at-spi2-core python3-pyatspi
+               # a class folder on a network file system: an SSH server on
+               # the loopback address and sshfs mounts of one folder
+               openssh-server sshfs)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -73,14 +76,22 @@ configure_and_build() { # build-dir [extra cmake args...]
 # -dbgsym package and strips the program), and with the hardening flags
 # Debian builds its own packages with (dpkg-buildflags, from dpkg-dev).
 release_build() { # build-dir
-    local dir=$1 cxxflags ldflags
+    release_configure "$1" OFF
+    cmake --build "$1" -j"$(nproc)" >/dev/null
+}
+
+# Configures the release build, with the tests (ON) or without (OFF). Its
+# objects do not depend on the tests being there, so turning them on (for
+# the soak tests, scripts/test --soak) builds nothing of the program again.
+release_configure() { # build-dir ON|OFF
+    local dir=$1 tests=$2 cxxflags ldflags
     # Run in the source folder, whose path the flags map to "." in the symbols.
     cxxflags=$(cd "$ROOT" && echo "$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)")
     ldflags=$(cd "$ROOT" && dpkg-buildflags --get LDFLAGS)
     cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DNUMEROLA_BUILD_TESTS=OFF -DCMAKE_CXX_FLAGS="$cxxflags" \
+        -DNUMEROLA_BUILD_TESTS="$tests" -DNUMEROLA_SANITIZE=OFF -DNUMEROLA_PCH=OFF \
+        -DNUMEROLA_WERROR=OFF -DCMAKE_CXX_FLAGS="$cxxflags" \
         -DCMAKE_EXE_LINKER_FLAGS="$ldflags" >/dev/null
-    cmake --build "$dir" -j"$(nproc)" >/dev/null
 }
 
 # Settings for programs built with -DNUMEROLA_SANITIZE=ON (and the fuzzers):

@@ -161,6 +161,7 @@ void runTest(AppContext& ctx) {
     s.TestInProgress = True;
     s.RedoErrorsOn = False;
     s.OutOfTime = False;
+    s.AnswerLogFailed = false;
     QString name;
     NUMREG7& results = ctx.windows.get<NUMREG7>();
     Form1& card = ctx.windows.get<Form1>();

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's data files: only regular files are read or written, reads are
-// bounded, appends go to the end, and what a killed save left behind is
-// cleared without touching a save that another copy is making now.
+// bounded, appends go to the end, what a killed save left behind is cleared
+// without touching a save that another copy is making now, and the folder's
+// lock is waited for while it changes hands but not where it can never be
+// made.
 #include "platform/data_file.h"
 #include "tests/support/faults.h"
 
@@ -10,8 +12,13 @@
 #include <sys/time.h>
 #include <unistd.h>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
+#include <atomic>
+#include <optional>
+#include <thread>
 
 namespace {
 
@@ -165,6 +172,75 @@ TEST(DataFolder, AFolderThatIsMissingOrCannotBeWrittenIsNamed) {
     // Nothing of the check is left behind.
     EXPECT_EQ(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{"file"});
+}
+
+// Where no lock file can ever be made, waiting would not help: the message
+// comes at once, long before the wait would run out.
+TEST(FolderLock, AFolderWhereNoLockCanBeMadeIsToldAtOnce) {
+    QTemporaryDir tmp;
+    const QString readOnly = tmp.filePath("read-only");
+    ASSERT_TRUE(QDir().mkdir(readOnly));
+    ASSERT_TRUE(QFile::setPermissions(
+        readOnly, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+    struct Case {
+        const char* what;
+        QString folder;
+        bool asNobody;         // root writes past every permission bit
+        rlim_t fileSizeLimit;  // 0: none
+    };
+    const Case cases[] = {
+        {"a folder that is gone", tmp.filePath("gone"), false, 0},
+        {"a folder that may not be written", readOnly, true, 0},
+        {"a full disk", tmp.path(), false, 16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::optional<FileRightsAsNobody> asNobody;
+        if (c.asNobody)
+            asNobody.emplace();
+        std::optional<FileSizeLimit> diskFull;
+        if (c.fileSizeLimit)
+            diskFull.emplace(c.fileSizeLimit);
+        QElapsedTimer clock;
+        clock.start();
+        const datafile::FolderLock lock(c.folder, 60000);
+        EXPECT_LT(clock.elapsed(), 30000);
+        EXPECT_FALSE(lock.locked());
+        EXPECT_EQ(lock.problem(), QStringLiteral("The lock file NUMEROLA.LCK cannot be made in the "
+                                                 "folder %1.")
+                                      .arg(QDir::toNativeSeparators(c.folder)));
+    }
+    EXPECT_EQ(namesIn(tmp.path()), QStringList{"read-only"});
+}
+
+// Another copy takes the lock again and again, each time for a moment, and
+// at last stops: this copy waits on past its own wait, since the lock keeps
+// changing hands, and gets it.
+TEST(FolderLock, ALockThatKeepsChangingHandsIsWaitedForPastTheWait) {
+    QTemporaryDir tmp;
+    std::atomic<bool> stop = false;
+    std::atomic<int> turns = 0;
+    std::thread other([&] {
+        while (!stop) {
+            const datafile::FolderLock held(tmp.path());
+            ASSERT_TRUE(held.locked());
+            ++turns;
+            QThread::msleep(20);
+        }
+    });
+    while (turns == 0)
+        QThread::msleep(1);
+    QElapsedTimer clock;
+    clock.start();
+    std::thread stopper([&] {
+        QThread::msleep(1500);
+        stop = true;
+    });
+    const datafile::FolderLock lock(tmp.path(), 300);
+    EXPECT_TRUE(lock.locked()) << lock.problem().toStdString();
+    stopper.join();
+    other.join();
+    EXPECT_GT(turns, 10);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // The answer log: its rows byte for byte, read back, and the rows a graded
 // run with a redo leaves beside the results file.
 #include "records/answer_log.h"
+#include "records/results_file.h"
 #include "testing/testing_menu.h"
+#include "tests/support/faults.h"
 #include "tests/testing/run_support.h"
 
 #include <QCheckBox>
@@ -121,27 +123,40 @@ class AnswerLogRun : public ProgramTest {
 protected:
     const std::vector<ProblemRecord> sums = {{1, 1}, {2, 2}, {3, 3}};
 
-    // Runs the three sums as Mary, answering 2, 5 and 6, each 3 seconds after
-    // its card is shown; with `logFails`, the log's message is expected too.
-    void runMarysTest(bool logFails = false) {
+    // Runs the three sums as Mary, answering 2, 5 and 6 (or `answers`), each
+    // 3 seconds (or `seconds`) after its card is shown; with `logFails`, the
+    // log's message is expected too.
+    void runMarysTest(bool logFails = false, const QStringList& answers = {"2", "5", "6"},
+                      const std::vector<int>& seconds = {3, 3, 3}) {
         program.writeFile(QStringLiteral("ADDS.TST"), testFileBytes(1, sums));
         ctx().windows.show(WindowId::TESTMENU);
-        program.prompts.expectMessage()
-            .expectOpenFile(program.path(QStringLiteral("ADDS.TST")))
+        if (!QFile::exists(program.path(QStringLiteral("HROLL.DAT"))))
+            program.prompts.expectMessage();  // a new honor roll will be made
+        program.prompts.expectOpenFile(program.path(QStringLiteral("ADDS.TST")))
             .expectInput(QStringLiteral("Mary"))
             .expectMessage(msgbox::kNo)
             .expectMessage(msgbox::kNo);
         if (logFails)
             program.prompts.expectMessage();
         UiScript run(ctx());
-        const QStringList answers = {"2", "5", "6"};
         for (int k = 0; k < 3; ++k)
-            run.when(showing(ctx(), 3, k + 1, sums[k]), [this, answer = answers[k]] {
-                program.clock.time = program.clock.time.addSecs(3);
-                typeAnswer(ctx(), answer);
-            });
+            run.when(showing(ctx(), 3, k + 1, sums[k]),
+                     [this, answer = answers[k], after = seconds[k]] {
+                         program.clock.time = program.clock.time.addSecs(after);
+                         typeAnswer(ctx(), answer);
+                     });
         run.start();
         clickOn(ctx().windows.get<TESTMENU>().SSPanel1);
+    }
+
+    // The messages shown so far that name Mary's answer log.
+    long logMessages() const {
+        const auto& shown = program.prompts.shown();
+        return std::count_if(shown.begin(), shown.end(), [](const auto& m) {
+            return m.text.startsWith(
+                       QStringLiteral("The answer could not be kept in the answer log")) &&
+                   m.text.contains(QStringLiteral("Mary.LOG"));
+        });
     }
 };
 
@@ -179,19 +194,38 @@ TEST_F(AnswerLogRun, EveryAnswerOfTheTestAndItsRedoIsKept) {
 TEST_F(AnswerLogRun, ALogThatCannotBeWrittenIsNamedOnceAndTheTestGoesOn) {
     ASSERT_TRUE(QDir(program.dir()).mkdir(QStringLiteral("Mary.LOG")));  // in the way
     runMarysTest(true);
-    const auto& shown = program.prompts.shown();
-    const auto logMessages = std::count_if(shown.begin(), shown.end(), [](const auto& m) {
-        return m.text.startsWith(
-                   QStringLiteral("The answer could not be kept in the answer log")) &&
-               m.text.contains(QStringLiteral("Mary.LOG"));
-    });
-    EXPECT_EQ(logMessages, 1);
+    EXPECT_EQ(logMessages(), 1);
     NUMREG7* results = ctx().windows.existing<NUMREG7>();
     ASSERT_TRUE(results);
     EXPECT_EQ(results->Label9->caption(), QStringLiteral(" 2"));
     clickOn(results->Command1);
     EXPECT_EQ(program.readFile(QStringLiteral("Mary.RLT")),
               QByteArray("67 12-13-26ADDS                          "));
+}
+
+// A disk that fills up during a test may still take a short row after
+// refusing a longer one. The log's message comes once in a run (and again
+// in the next run), and the result and the honor roll entry are still
+// stored at Continue.
+TEST_F(AnswerLogRun, AFullDiskIsToldOncePerRunAndTheResultIsStillStored) {
+    const QByteArray shortRow = "2026-12-13T10:00:15,ADDS.TST,first,addition,2,2,4,4,right,3.0\n";
+    FileSizeLimit diskFull(answerlog::headerLine().size() + shortRow.size());
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        // The first row ("12.0" seconds) is one byte too long; the second fits
+        // on the first run, the third never does.
+        runMarysTest(true, {"2", "4", "6"}, {12, 3, 3});
+        EXPECT_EQ(logMessages(), run);
+        NUMREG7* results = ctx().windows.existing<NUMREG7>();
+        ASSERT_TRUE(results);
+        clickOn(results->Command1);
+        EXPECT_EQ(logMessages(), run);  // nothing more at Continue
+    }
+    EXPECT_EQ(program.readFile(QStringLiteral("Mary.LOG")), answerlog::headerLine() + shortRow);
+    const auto stored = results::readResultsFile(program.path(QStringLiteral("Mary.RLT")));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->size(), 2u);
+    EXPECT_TRUE(program.readFile(QStringLiteral("HROLL.DAT")).startsWith("Mary 100%\r\n"));
 }
 
 TEST_F(AnswerLogRun, PrintPutsTheResultAndTheMissedAnswersUnderTheImage) {

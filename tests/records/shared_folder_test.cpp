@@ -11,6 +11,7 @@
 #include "records/results_file.h"
 #include "records/student_file.h"
 #include "testing/testing_menu.h"
+#include "tests/records/writer_race.h"
 #include "tests/support/faults.h"
 #include "tests/testing/run_support.h"
 
@@ -20,79 +21,30 @@
 #include <QTemporaryDir>
 
 using namespace runsupport;
+using namespace writerrace;
 
 namespace {
-
-const QString kWriter = QStringLiteral(NUMEROLA_RECORDS_WRITER);
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The test names of a results file's records, checking that it holds whole
-// records only.
-QStringList testNamesIn(const QString& path) {
-    const QByteArray bytes = readAll(path);
-    EXPECT_EQ(bytes.size() % results::kRecordBytes, 0) << path.toStdString();
-    QStringList names;
-    for (const ResultRecord& record :
-         results::readResultsFile(path).value_or(std::vector<ResultRecord>{}))
-        names.append(QString::fromLatin1(record.TestName).trimmed());
-    return names;
-}
-
-// The entries of an honor roll file, checking that it is in its format:
-// every line ended by CR LF, none empty.
-QStringList entriesIn(const QString& path) {
-    const QByteArray bytes = readAll(path);
-    EXPECT_TRUE(bytes.isEmpty() || bytes.endsWith("\r\n"));
-    QStringList entries;
-    for (const QByteArray& line : bytes.split('\n')) {
-        if (line.isEmpty())
-            continue;
-        EXPECT_TRUE(line.endsWith('\r') && line.size() > 1) << line.toStdString();
-        entries.append(QString::fromLatin1(line.chopped(1)));
-    }
-    return entries;
-}
 
 void setAge(const QString& path, int seconds) {
     const timeval then[2] = {{time(nullptr) - seconds, 0}, {time(nullptr) - seconds, 0}};
     ASSERT_EQ(utimes(QFile::encodeName(path).constData(), then), 0);
 }
 
-TEST(SharedFolder, CopiesOfTheProgramStoringAtOnceLoseNoEntryAndNoRecord) {
+TEST(SharedFolder, CopiesOfTheProgramStoringAtOnceLoseNoEntryNoRecordAndNoAnswer) {
     QTemporaryDir folder;
     constexpr int kWriters = 4;
     constexpr int kEach = 40;
+    constexpr int kAnswers = 2;
     std::vector<std::unique_ptr<QProcess>> writers;
     for (int w = 0; w < kWriters; ++w) {
         writers.push_back(std::make_unique<QProcess>());
-        writers.back()->start(kWriter, {folder.path(), QString::number(w), QString::number(kEach)});
+        writers.back()->start(kWriter, {folder.path(), QString::number(w), QString::number(kEach),
+                                        QString::number(kAnswers)});
     }
-    for (auto& writer : writers) {
-        ASSERT_TRUE(writer->waitForFinished(120000));
-        EXPECT_EQ(writer->exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(writer->exitCode(), 0) << writer->readAllStandardError().toStdString();
-    }
-
-    QSet<QString> expected;
-    for (int w = 0; w < kWriters; ++w)
-        for (int i = 0; i < kEach; ++i)
-            expected.insert(QStringLiteral("W%1-%2").arg(w).arg(i));
-
-    const QStringList records = testNamesIn(folder.filePath("Class.RLT"));
-    EXPECT_EQ(records.size(), kWriters * kEach);
-    EXPECT_EQ(QSet<QString>(records.begin(), records.end()), expected);
-
-    QStringList entries = entriesIn(folder.filePath("HROLL.DAT"));
-    EXPECT_EQ(entries.size(), kWriters * kEach);
-    for (QString& entry : entries)
-        entry.chop(4);  // " 95%"
-    EXPECT_EQ(QSet<QString>(entries.begin(), entries.end()), expected);
+    expectAllStoredWithoutAMessage(writers);
+    expectEverythingStored(folder.path(), kWriters, kEach, kAnswers);
     // The lock is given back and no temporary file is left.
-    EXPECT_EQ(namesIn(folder.path()), QStringList({"Class.RLT", "HROLL.DAT"}));
+    EXPECT_EQ(namesIn(folder.path()), QStringList({"Class.LOG", "Class.RLT", "HROLL.DAT"}));
 }
 
 TEST(SharedFolder, ACopyKilledBetweenItsTwoSavesLeavesBothFilesWholeAndTheNextGoesOn) {

@@ -1,13 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// records_writer: one copy of the program's own storing at the results
-// window's Continue, run as a process of its own so that several copies can
-// race in one folder (tests/records/shared_folder_test.cpp).
+// records_writer: one copy of the program's own storing, run as a process of
+// its own so that several copies can race in one folder, on one disk
+// (tests/records/shared_folder_test.cpp) or through several mounts of a
+// network share (tests/records/network_folder_test.cpp). It waits for the
+// folder's lock as long as the program does: the results window's wait at
+// Continue, the answer log's for each answer.
 //
-//   records_writer FOLDER WRITER COUNT        stores COUNT results of student
-//                                             "Class", each with an honor roll
-//                                             entry "W<WRITER>-<i> 95%"
-//   records_writer FOLDER WRITER kill-between stores one result and is killed
-//                                             between its two saves
+//   records_writer FOLDER WRITER COUNT [ANSWERS]
+//       stores COUNT results of student "Class", each with an honor roll
+//       entry "W<WRITER>-<i> 95%", each after ANSWERS rows appended to the
+//       student's answer log (test file "W<WRITER>-<i>.TST", top number the
+//       row's number). A result or a row that cannot be stored is reported
+//       on the standard error and the writer goes on; it ends with 1 when
+//       any was lost.
+//   records_writer FOLDER WRITER kill-between
+//       stores one result and is killed between its two saves
+#include "records/answer_log.h"
 #include "records/honor_roll.h"
 #include "records/result_record.h"
 #include "records/result_store.h"
@@ -18,17 +26,47 @@
 #include <csignal>
 #include <cstdio>
 
+namespace {
+
+bool appendAnswers(const QString& tag, int count) {
+    bool all = true;
+    const QString log = answerlog::logPathForStudent(QStringLiteral("Class"));
+    for (int row = 0; row < count; ++row) {
+        answerlog::Answer answer;
+        answer.time = QDateTime(QDate(2026, 12, 13), QTime(10, 0), Qt::UTC);
+        answer.testFile = tag + QStringLiteral(".TST");
+        answer.operation = QStringLiteral("+");
+        answer.top = row;
+        answer.bottom = 1;
+        answer.rightAnswer = row + 1;
+        answer.given = QString::number(row + 1);
+        answer.right = true;
+        answer.seconds = 1.5;
+        QString error;
+        if (!answerlog::appendAnswer(log, answer, &error)) {
+            std::fprintf(stderr, "%s row %d: %s\n", qPrintable(tag), row, qPrintable(error));
+            all = false;
+        }
+    }
+    return all;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    if (argc != 4 || !QDir::setCurrent(QString::fromLocal8Bit(argv[1]))) {
-        std::fprintf(stderr, "usage: records_writer FOLDER WRITER COUNT|kill-between\n");
+    if (argc < 4 || argc > 5 || !QDir::setCurrent(QString::fromLocal8Bit(argv[1]))) {
+        std::fprintf(stderr, "usage: records_writer FOLDER WRITER COUNT [ANSWERS]|kill-between\n");
         return 2;
     }
     const QString writer = QString::fromLocal8Bit(argv[2]);
     const bool killBetween = QByteArray(argv[3]) == "kill-between";
     const int count = killBetween ? 1 : QByteArray(argv[3]).toInt();
+    const int answers = argc == 5 ? QByteArray(argv[4]).toInt() : 0;
+    bool all = true;
     for (int i = 0; i < count; ++i) {
         const QString tag = QStringLiteral("W%1-%2").arg(writer).arg(i);
+        all = appendAnswers(tag, answers) && all;
         // As the window does: the honor roll is read at load, the entry
         // added to the list, and the whole stored at Continue.
         const QStringList loaded = honorroll::read().entries;
@@ -36,14 +74,15 @@ int main(int argc, char* argv[]) {
         const ResultRecord record =
             results::buildRecord(95, QDate(2026, 12, 13), tag + QStringLiteral(".TST"));
         const records::StoreResult stored = records::storeResult(
-            QStringLiteral("Class"), record, loaded, shown, 60000, [killBetween] {
+            QStringLiteral("Class"), record, loaded, shown, datafile::kLockWaitMs, [killBetween] {
                 if (killBetween)
                     std::raise(SIGKILL);
             });
         if (!stored.recordStored || !stored.rollSaved) {
-            std::fprintf(stderr, "%s\n", qPrintable(stored.messages.join(QLatin1Char('\n'))));
-            return 1;
+            std::fprintf(stderr, "%s: %s\n", qPrintable(tag),
+                         qPrintable(stored.messages.join(QLatin1Char('\n'))));
+            all = false;
         }
     }
-    return 0;
+    return all ? 0 : 1;
 }
