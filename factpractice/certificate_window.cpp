@@ -66,7 +66,8 @@ void CertificateWindow::print() {
     QTextDocument document;
     document.setHtml(html());
     QString error;
-    if (!ctx_.printer.printDocument(document, documentName(), &error) && !error.isEmpty())
+    if (!ctx_.printer.printDocument(document, documentName(), PageOrientation::Landscape, &error) &&
+        !error.isEmpty())
         ctx_.prompts.messageBox(error, msgbox::kOkExclamation);
 }
 
@@ -79,6 +80,6 @@ void CertificateWindow::saveAsPdf() {
     QTextDocument document;
     document.setHtml(html());
     QString error;
-    if (!saveDocumentAsPdf(document, *path, documentName(), &error))
+    if (!saveDocumentAsPdf(document, *path, documentName(), &error, PageOrientation::Landscape))
         ctx_.prompts.messageBox(error, msgbox::kOkExclamation);
 }

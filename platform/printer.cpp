@@ -37,10 +37,11 @@ std::vector<qreal> lineBottoms(QTextDocument& document) {
     return bottoms;
 }
 
-// Makes the PDF in memory, then writes it as the program writes every file:
-// whole or not at all (saveWholeFile).
+// Writes the PDF into memory, then into the file whole (saveWholeFile), so
+// a full disk or a killed program never leaves half a PDF in its place.
 template <typename Write>
-bool writePdf(const QString& path, const QString& documentName, QString* error, Write write) {
+bool writePdf(const QString& path, const QString& documentName, QString* error, Write write,
+              PageOrientation orientation = PageOrientation::Portrait) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     bool ok = false;
@@ -50,13 +51,18 @@ bool writePdf(const QString& path, const QString& documentName, QString* error, 
         writer.setCreator(QStringLiteral("Numerola"));
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        writer.setPageOrientation(orientation == PageOrientation::Landscape
+                                      ? QPageLayout::Landscape
+                                      : QPageLayout::Portrait);
         ok = write(writer);
     }
-    buffer.close();
-    ok = ok && !buffer.data().isEmpty() && saveWholeFile(path, buffer.data());
+    QString reason;
+    ok = ok && !buffer.data().isEmpty() && saveWholeFile(path, buffer.data(), &reason);
     if (!ok && error)
-        *error = QStringLiteral("The PDF file %1 could not be written.")
-                     .arg(QDir::toNativeSeparators(path));
+        *error = reason.isEmpty() ? QStringLiteral("The PDF file %1 could not be written.")
+                                        .arg(QDir::toNativeSeparators(path))
+                                  : QStringLiteral("The PDF file %1 could not be written: %2")
+                                        .arg(QDir::toNativeSeparators(path), reason);
     return ok;
 }
 
@@ -139,9 +145,11 @@ bool savePageAsPdf(const QImage& image, QTextDocument* textBelow, const QString&
 }
 
 bool DefaultPrinter::printDocument(QTextDocument& document, const QString& documentName,
-                                   QString* error) {
+                                   PageOrientation orientation, QString* error) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(documentName);
+    printer.setPageOrientation(orientation == PageOrientation::Landscape ? QPageLayout::Landscape
+                                                                         : QPageLayout::Portrait);
     QPrintDialog dialog(&printer);
     dialog.setWindowTitle(QStringLiteral("Print %1").arg(documentName));
     if (dialog.exec() != QDialog::Accepted)
@@ -156,14 +164,17 @@ bool DefaultPrinter::printDocument(QTextDocument& document, const QString& docum
 }
 
 bool PdfFilePrinter::printDocument(QTextDocument& document, const QString& documentName,
-                                   QString* error) {
-    return saveDocumentAsPdf(document, path_, documentName, error);
+                                   PageOrientation orientation, QString* error) {
+    return saveDocumentAsPdf(document, path_, documentName, error, orientation);
 }
 
 bool saveDocumentAsPdf(QTextDocument& document, const QString& path, const QString& documentName,
-                       QString* error) {
-    return writePdf(path, documentName, error, [&](QPdfWriter& writer) {
-        document.print(&writer);
-        return true;
-    });
+                       QString* error, PageOrientation orientation) {
+    return writePdf(
+        path, documentName, error,
+        [&](QPdfWriter& writer) {
+            document.print(&writer);
+            return true;
+        },
+        orientation);
 }

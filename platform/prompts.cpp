@@ -22,7 +22,7 @@ std::optional<QString> Prompts::openFile(const QString& title, const QString& fi
 
 std::optional<QString> Prompts::saveFile(const QString& title, const QString& filter,
                                          const QString& presetName) {
-    return showOpenFile({title, filter, presetName, true});
+    return showSaveFile({title, filter, presetName});
 }
 
 QStringList dialogNameFilters(const QString& filter) {

@@ -34,9 +34,8 @@ struct InputRequest {
 
 struct OpenFileRequest {
     QString title;
-    QString filter;          // "Name|pattern|Name|pattern", or a lone pattern such as "*.WAV"
-    QString presetName;      // shown in the file name field, for example "*.tst"
-    bool forSaving = false;  // the dialog's button says Save
+    QString filter;      // "Name|pattern|Name|pattern", or a lone pattern such as "*.WAV"
+    QString presetName;  // shown in the file name field, for example "*.tst"
 };
 
 class Prompts {
@@ -55,7 +54,10 @@ public:
     // when the user cancelled.
     std::optional<QString> openFile(const QString& title, const QString& filter,
                                     const QString& presetName);
-    // The same dialog for a file to be written: its button says Save.
+
+    // Shows a save-file dialog (its button says Save; it does not ask about
+    // replacing a file, askSavePath does); the full path of the file named,
+    // or nothing when the user cancelled.
     std::optional<QString> saveFile(const QString& title, const QString& filter,
                                     const QString& presetName);
 
@@ -63,15 +65,14 @@ protected:
     virtual int showMessage(const MessageRequest& request) = 0;
     virtual QString showInput(const InputRequest& request) = 0;
     virtual std::optional<QString> showOpenFile(const OpenFileRequest& request) = 0;
+    virtual std::optional<QString> showSaveFile(const OpenFileRequest& request) = 0;
 };
 
 // Splits a filter "Name|pattern|Name|pattern" into the dialog's name filters
 // ("Name (pattern)"); a lone pattern stands for itself.
 QStringList dialogNameFilters(const QString& filter);
 
-// Asks where to save a file through the file dialog, whose button says Save
-// and where a new name may be typed; a file that exists is replaced only when
-// the user says so.
-// Nothing when the user cancelled.
+// Asks where to save a file through the save-file dialog; a file that exists
+// is replaced only when the user says so. Nothing when the user cancelled.
 std::optional<QString> askSavePath(Prompts& prompts, const QString& title, const QString& filter,
                                    const QString& presetName);

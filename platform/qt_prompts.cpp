@@ -73,10 +73,23 @@ std::optional<QString> QtPrompts::showOpenFile(const OpenFileRequest& request) {
     // program's own files are always found there by their bare names.
     QFileDialog dialog(QApplication::activeWindow(), request.title, QDir::currentPath());
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setAcceptMode(request.forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    // A file to be replaced is asked about by the program, in its own words.
+    dialog.setNameFilters(dialogNameFilters(request.filter));
+    if (!request.presetName.isEmpty())
+        dialog.selectFile(request.presetName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+std::optional<QString> QtPrompts::showSaveFile(const OpenFileRequest& request) {
+    QFileDialog dialog(QApplication::activeWindow(), request.title, QDir::currentPath());
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // askSavePath asks before a file is replaced, in the program's words.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setNameFilters(dialogNameFilters(request.filter));
     if (!request.presetName.isEmpty())
         dialog.selectFile(request.presetName);

@@ -4,6 +4,7 @@
 #include "core/app_context.h"
 #include "platform/basic_text.h"
 #include "platform/panel3d.h"
+#include "platform/report_document.h"
 #include "platform/twips.h"
 #include "platform/way_back.h"
 #include "platform/window_style.h"
@@ -263,7 +264,7 @@ void NUMREG7::print() {
     // Under it, the result as text.
     QTextDocument text;
     text.setDefaultFont(style::font(style::kTimesNewRoman, 11));
-    text.setHtml(records::resultsPageHtml(resultsPage()));
+    report::build(records::resultsPageReport(resultsPage()), text);
     if (!ctx_.printer.available()) {
         offerPdf(image, text);
         return;

@@ -6,7 +6,10 @@
 #include "factpractice/certificate_window.h"
 #include "factpractice/fact_summary_window.h"
 #include "platform/panel3d.h"
+#include "platform/printer.h"
+#include "platform/report_document.h"
 #include "practice/flash_card_window.h"
+#include "progress/progress_window.h"
 #include "records/answer_log.h"
 #include "records/result_record.h"
 #include "records/student_progress_view.h"
@@ -23,8 +26,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QProcess>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTextDocument>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -51,6 +57,47 @@ QImage withTitleBar(const QImage& image, const QString& title) {
     p.setFont(font);
     p.drawText(QRect(8, 0, image.width() - 16, bar), Qt::AlignVCenter | Qt::AlignLeft, title);
     return framed;
+}
+
+// A student's six weeks of school days from 22 January 2024: a test a day
+// of 20 cards, addition on Monday, Wednesday and Friday and multiplication
+// on Tuesday and Thursday, right more often (or less) as the weeks go, and
+// on Fridays a few cards of fact practice. Writes the answer log and
+// returns the results file's records.
+QByteArray writeStudent(const char* name, int percentRight, int gainPerWeek, bool practises) {
+    QByteArray log = answerlog::headerLine(), records;
+    const QDate monday(2024, 1, 22);
+    for (int day = 0; day < 42; ++day) {
+        const QDate date = monday.addDays(day);
+        if (date.dayOfWeek() > 5)
+            continue;
+        const bool adding = date.dayOfWeek() % 2 == 1;
+        const QString sign = adding ? QStringLiteral("+") : QStringLiteral("x");
+        const QString test =
+            adding ? QStringLiteral("ADDITION 1.TST") : QStringLiteral("TIMES TABLES.TST");
+        const int chance =
+            std::clamp(percentRight + gainPerWeek * day / 7 + (adding ? 8 : -4), 5, 98);
+        int right = 0;
+        for (int card = 0; card < 20; ++card) {
+            const int top = (card * 5 + day * 3 + int(qstrlen(name))) % (adding ? 11 : 13);
+            const int bottom = (card * 7 + day) % (adding ? 11 : 13);
+            const bool hard = top * bottom > 30;
+            const bool ok = (card * 37 + day * 11 + top) % 100 < chance - (hard ? 15 : 0);
+            right += ok ? 1 : 0;
+            log += answerlog::rowBytes({QDateTime(date, QTime(9, 0).addSecs(card * 6)), test,
+                                        answerlog::Pass::First, sign, top, bottom, 0, QString(), ok,
+                                        1.5 + (hard ? 3.5 : 0) + card % 3 * 0.5});
+        }
+        records += results::recordBytes(results::buildRecord(right * 5, date, test));
+        if (practises && date.dayOfWeek() == 5)
+            for (int card = 0; card < 8; ++card)
+                log += answerlog::rowBytes({QDateTime(date, QTime(15, card)), QString(),
+                                            answerlog::Pass::Practice, QStringLiteral("x"),
+                                            7 + card % 2, 8 - card % 3, 0, QString(), card % 4 != 0,
+                                            2.5});
+    }
+    writeFile(QString::fromLatin1(name) + QStringLiteral(".LOG"), log);
+    return records;
 }
 
 void caption(QWidget* window, const char* name, const QString& text) {
@@ -91,32 +138,18 @@ int main(int argc, char* argv[]) {
         results += results::recordBytes(
             results::buildRecord(percent, QDate(2024, 3, 5), QString::fromLatin1(test)));
     writeFile("ANNA.RLT", results);
-    // Three weeks of Anna's answers, and two more students, for the progress
-    // window and the class view.
-    QByteArray log = answerlog::headerLine();
-    const QString signs[] = {QStringLiteral("+"), QStringLiteral("x")};
-    for (int day = 0; day < 21; ++day)
-        for (int card = 0; card < 20; ++card) {
-            const QString sign = signs[day % 2];
-            const int top = (card * 5 + day) % 11 + 1, bottom = (card * 3 + day * 7) % 12 + 1;
-            const bool right = (card * 7 + day * 3) % 10 < 6 + day / 7 || top < 4;
-            log += answerlog::rowBytes(
-                {QDateTime(QDate(2024, 2, 12).addDays(day), QTime(9, 0, card * 2)),
-                 sign == QLatin1String("+") ? QStringLiteral("ADDITION 1.TST")
-                                            : QStringLiteral("TIMES TABLES.TST"),
-                 answerlog::Pass::First, sign, top, bottom, 0, QString(), right,
-                 double((top * bottom) % 7 + (sign == QLatin1String("x") && top > 7 ? 4 : 1))});
-        }
-    writeFile("ANNA.LOG", log);
-    for (const auto& [file, percents] :
-         {std::pair<const char*, std::vector<float>>{"BEN.RLT", {95, 90, 80, 70}},
-          {"CARLA.RLT", {60, 70, 85, 92}}}) {
-        QByteArray bytes;
-        for (size_t i = 0; i < percents.size(); ++i)
-            bytes += results::recordBytes(results::buildRecord(
-                percents[i], QDate(2024, 3, 1 + int(i)), QStringLiteral("ADDITION 1.TST")));
-        writeFile(file, bytes);
-    }
+    // Six weeks of school days for the progress window and the class view:
+    // Anna's (her results file gets them once the results viewer is shown)
+    // and five more students'.
+    const QByteArray annaResults = writeStudent("ANNA", 55, 6, true);
+    const std::pair<const char*, std::pair<int, int>> others[] = {{"BEN", {88, -4}},
+                                                                  {"CARLA", {60, 5}},
+                                                                  {"DANIEL", {75, 0}},
+                                                                  {"EVA", {92, 1}},
+                                                                  {"FINN", {50, 3}}};
+    for (const auto& [name, skill] : others)
+        writeFile(QString::fromLatin1(name) + QStringLiteral(".RLT"),
+                  writeStudent(name, skill.first, skill.second, false));
 
     QuietProgram program;
     AppContext& ctx = program.ctx();
@@ -230,12 +263,29 @@ int main(int argc, char* argv[]) {
         ++written;
         ctx.windows.unload(WindowId::Form2);
     }
+    writeFile("ANNA.RLT", annaResults + results);
     ShowStudentProgress(ctx, QDir::current().filePath(QStringLiteral("ANNA.RLT")));
-    if (QWidget* progress = ctx.windows.find(WindowId::Progress)) {
+    if (auto* progress = static_cast<ProgressWindow*>(ctx.windows.find(WindowId::Progress))) {
         QApplication::processEvents();
         progress->grab().save(out.filePath(QStringLiteral("progress.png")));
         std::printf("  %-28s %dx%d\n", "progress.png", progress->width(), progress->height());
         ++written;
+        // The page for parents as it prints, through a PDF file.
+        QTextDocument page;
+        report::build(progress->reportOf(ProgressWindow::ReportKind::ForParents), page);
+        QString error;
+        const QString pdf = QDir::current().filePath(QStringLiteral("parents.pdf"));
+        QProcess pdftoppm;
+        if (saveDocumentAsPdf(page, pdf, QStringLiteral("Progress of ANNA"), &error)) {
+            pdftoppm.start(
+                QStringLiteral("pdftoppm"),
+                {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
+                 QStringLiteral("-singlefile"), pdf, out.filePath(QStringLiteral("parents_page"))});
+            if (pdftoppm.waitForFinished(60000) && pdftoppm.exitCode() == 0) {
+                std::printf("  %-28s\n", "parents_page.png");
+                ++written;
+            }
+        }
         ctx.windows.unload(WindowId::Progress);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

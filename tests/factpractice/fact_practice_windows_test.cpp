@@ -248,9 +248,9 @@ TEST_F(FactPracticeTest, EveryFactFluentEarnsACertificateShownPrintedAndSavedAsP
 
     const QString pdf = program.path(QStringLiteral("Dan certificate.pdf"));
     program.writeFile(QStringLiteral("Dan certificate.pdf"), "old");
-    program.prompts.expectOpenFile(pdf).expectMessage(msgbox::kYes);
+    program.prompts.expectSaveFile(pdf).expectMessage(msgbox::kYes);
     clickOn(control(certificate, QStringLiteral("SavePdf")));
-    EXPECT_TRUE(program.prompts.shown()[0].forSaving);
+    EXPECT_EQ(program.prompts.shown()[0].kind, PromptRecord::Kind::SaveFile);
     EXPECT_TRUE(program.prompts.shown()[1].text.contains(QStringLiteral("exists already")));
     EXPECT_TRUE(program.readFile(QStringLiteral("Dan certificate.pdf")).startsWith("%PDF"));
 }

@@ -253,7 +253,7 @@ TEST_F(AnswerLogRun, WithNoPrinterThePageIsOfferedAsAPdfFile) {
     EXPECT_TRUE(program.printer.images.empty());
     EXPECT_FALSE(QFile::exists(pdf));
 
-    program.prompts.expectMessage(msgbox::kYes).expectOpenFile(pdf);
+    program.prompts.expectMessage(msgbox::kYes).expectSaveFile(pdf);
     clickOn(results->Command2);
     const auto& shown = program.prompts.shown();
     EXPECT_EQ(shown[shown.size() - 2].text,
