@@ -365,6 +365,10 @@ void Form1::clearAnswer() {
     Text3->setText(QString());
 }
 
+void Form1::showAnswer(const QString& answer) {
+    Text3->setText(answer);
+}
+
 void Form1::clearCard() {
     showProblem(QString(), QString());
     clearAnswer();

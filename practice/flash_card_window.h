@@ -51,6 +51,9 @@ public:
     // Empties the answer box; it keeps no history, so nothing can be undone
     // into the next card.
     void clearAnswer();
+    // Puts an answer into the answer box, as the ANSWER button does: the
+    // right answer that a missed card of fact practice shows in its pause.
+    void showAnswer(const QString& answer);
     // Empties the whole card at the end of a drill, a practice or a pass.
     void clearCard();
     // Gives the answer box the focus and puts the caret at its end (or start);

@@ -43,6 +43,42 @@ std::vector<HelpTopic> makeTopics() {
                         "return to the main menu from the card window. <b>Main Menu</b> takes you "
                         "back without practising.</p>"),
          {W::MENURUN}},
+        {QStringLiteral("facts"),
+         QStringLiteral("Practise my facts"),
+         QStringLiteral(
+             "<p><b>Practise my facts</b> in the practice menu helps you learn your facts by "
+             "heart, a few at a time. Type your name (the same name you use for tests), choose "
+             "what to practise and how far the facts go, <b>to 10</b> or <b>to 12</b>, and "
+             "click <b>Start</b>.</p>"
+             "<p>Type each answer and press <b>Enter</b>. A fact you know by heart is right and "
+             "quick. When an answer is wrong or slow, the card shows the right answer, and the "
+             "fact comes back two cards later. A session lasts about 5 minutes or 40 cards. You "
+             "can stop at any time with <b>Return to Main Menu</b> or the Esc key: every answer "
+             "is kept.</p>"
+             "<p>The first time you practise something, Numerola asks each fact once to find "
+             "out what you know already, so you do not start with facts you know.</p>"
+             "<p>For grown-ups: a fact counts as known by heart (fluent) when two of its last "
+             "three answers were right within 3 seconds plus the child's own typing time, the "
+             "last one right. Facts due for review (1, 3, 7 and 21 days after that) come first; "
+             "at most four new facts come in a session, in a helpful order, each among known "
+             "ones. Every answer goes into the student's answer log, NAME.LOG, with the pass "
+             "<i>practice</i> (or <i>placement</i> for the first session's questions).</p>"),
+         {W::FactPractice}},
+        {QStringLiteral("factsummary"),
+         QStringLiteral("After practising your facts"),
+         QStringLiteral(
+             "<p>At the end of a session you see how many cards you answered and how many were "
+             "right, how many facts you learned by heart today, how many of all the facts you "
+             "know by heart, and on how many days in a row you have practised. <b>Main "
+             "Menu</b> goes back.</p>"),
+         {W::FactSummary}},
+        {QStringLiteral("certificate"),
+         QStringLiteral("Your certificate"),
+         QStringLiteral(
+             "<p>When you know every fact by heart, you earn a certificate with your name and "
+             "the date. <b>Print</b> prints it, and <b>Save as PDF</b> saves it as a file to "
+             "print later or send. <b>Close</b> goes back.</p>"),
+         {W::FactCertificate}},
         {QStringLiteral("card"),
          QStringLiteral("The flash card"),
          QStringLiteral(

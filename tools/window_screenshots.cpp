@@ -3,6 +3,8 @@
 //   window_screenshots OUTPUT-DIR
 // Runs on the offscreen platform in a scratch directory holding the files of
 // a first session, so no start-up message is needed.
+#include "factpractice/certificate_window.h"
+#include "factpractice/fact_summary_window.h"
 #include "platform/panel3d.h"
 #include "platform/printer.h"
 #include "platform/report_document.h"
@@ -23,7 +25,9 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QProcess>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <algorithm>
@@ -37,6 +41,22 @@ void writeFile(const QString& name, const QByteArray& bytes) {
     QFile file(name);
     if (file.open(QIODevice::WriteOnly))
         file.write(bytes);
+}
+
+// The window's image under a plain title bar with its caption, for a window
+// whose caption tells what it shows (offscreen, a window has no frame).
+QImage withTitleBar(const QImage& image, const QString& title) {
+    const int bar = 26;
+    QImage framed(image.width(), image.height() + bar, QImage::Format_RGB32);
+    framed.fill(QColor(0x1f, 0x4e, 0x9c));
+    QPainter p(&framed);
+    p.drawImage(0, bar, image);
+    p.setPen(Qt::white);
+    QFont font = QApplication::font();
+    font.setBold(true);
+    p.setFont(font);
+    p.drawText(QRect(8, 0, image.width() - 16, bar), Qt::AlignVCenter | Qt::AlignLeft, title);
+    return framed;
 }
 
 // A student's six weeks of school days from 22 January 2024: a test a day
@@ -168,7 +188,50 @@ int main(int argc, char* argv[]) {
         card->toolbarClick(Form1::kFirstDigit + 4);
         card->toolbarClick(Form1::kFirstDigit + 2);
     });
+    // Fact practice: its start, a card of a session, the summary and the
+    // certificate.
+    shoot(WindowId::FactPractice, "fact_practice.png", [](QWidget* window) {
+        if (auto* name = window->findChild<QLineEdit*>(QStringLiteral("StudentName")))
+            name->setText(QStringLiteral("Anna"));
+        if (auto* times = window->findChild<QRadioButton*>(QStringLiteral("Multiplication")))
+            times->click();
+    });
+    // A missed card shows its right answer, under the caption that counts
+    // the session's cards.
+    if (auto* card = static_cast<Form1*>(ctx.windows.load(WindowId::Form1))) {
+        card->show();
+        card->setWindowTitle(QStringLiteral("Anna - card 12 of 40"));
+        card->showProblem(QStringLiteral(" 7"), QStringLiteral("x 8"));
+        card->showAnswer(QStringLiteral("56"));
+        card->beginAnswerPause();
+        QApplication::processEvents();
+        if (withTitleBar(card->grab().toImage(), card->windowTitle())
+                .save(out.filePath(QStringLiteral("fact_practice_card.png")))) {
+            std::printf("  %-28s %dx%d\n", "fact_practice_card.png", card->width(), card->height());
+            ++written;
+        }
+        card->endAnswerPause();
+        card->clearCard();
+    }
     ctx.windows.hide(WindowId::Form1);
+    shoot(WindowId::FactSummary, "fact_practice_summary.png", [](QWidget* window) {
+        factpractice::SessionSummary summary;
+        summary.student = QStringLiteral("Anna");
+        summary.operation = Operation::Multiplication;
+        summary.range = facts::FactRange::ToTwelve;
+        summary.cards = 40;
+        summary.right = 36;
+        summary.newlyFluent = 5;
+        summary.fluent = 57;
+        summary.total = 169;
+        summary.daysInARow = 4;
+        static_cast<FactSummaryWindow*>(window)->showSummary(summary);
+    });
+    shoot(WindowId::FactCertificate, "fact_practice_certificate.png", [](QWidget* window) {
+        static_cast<CertificateWindow*>(window)->showCertificate(
+            QStringLiteral("Anna"), Operation::Multiplication, facts::FactRange::ToTwelve,
+            QDate(2026, 12, 14));
+    });
     shoot(WindowId::FORM6, "multiplication_table.png");
     shoot(WindowId::PREFMENU, "preferences.png");
     shoot(WindowId::LIMITSFORM, "limits.png");

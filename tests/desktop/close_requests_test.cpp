@@ -105,6 +105,17 @@ const Case kCases[] = {
          show(*p.ctx, WindowId::Progress);
      },
      WindowId::TESTMENU},
+    {"fact practice", WindowId::FactPractice,
+     [](ProgramTest&, TestProgram& p) { show(*p.ctx, WindowId::FactPractice); },
+     WindowId::MENUFORM},
+    {"fact practice summary", WindowId::FactSummary,
+     [](ProgramTest&, TestProgram& p) { show(*p.ctx, WindowId::FactSummary); }, WindowId::MENUFORM},
+    {"certificate", WindowId::FactCertificate,
+     [](ProgramTest&, TestProgram& p) {
+         show(*p.ctx, WindowId::FactSummary);
+         show(*p.ctx, WindowId::FactCertificate);
+     },
+     WindowId::FactSummary},
     {"card window while the card is moved", WindowId::Form1,
      [](ProgramTest&, TestProgram& p) {
          show(*p.ctx, WindowId::PREFMENU);
