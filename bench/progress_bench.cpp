@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How long the progress figures take: appending one row to an answer log,
 // opening the progress window for a student with 10,000 logged answers (read,
-// summarize, grid, chart, painted once), and the class view of 30 such
-// students. It prints its figures and passes or fails nothing.
+// tests matched with the results, fact model, grids, chart, painted once),
+// and the class view of 30 such students; and the memory a 30 MB log takes:
+// the peak resident memory of a process of its own that opens the progress
+// window on it (the bench starts itself again with --memory-of-log). It
+// prints its figures and passes or fails nothing.
 #include "bench/bench_support.h"
 #include "progress/class_view_window.h"
 #include "progress/progress_window.h"
@@ -11,7 +14,8 @@
 #include "tests/support/test_program.h"
 
 #include <QElapsedTimer>
-#include <QTableWidget>
+#include <QFile>
+#include <QProcess>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -47,6 +51,48 @@ QByteArray logBytes(int seed) {
     return bytes;
 }
 
+// The peak resident memory of this process, as the kernel counts it.
+qint64 peakResidentBytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
+
+// A log of about `megabytes` MB of a year of mixed answers, its results file
+// beside it.
+void writeBigLog(TestProgram& program, int megabytes) {
+    QByteArray bytes = answerlog::headerLine();
+    const QStringList signs = {"+", "-", "x", QString(QChar(0x00F7))};
+    const QDateTime start(QDate(2026, 1, 1), QTime(9, 0));
+    for (int i = 0; bytes.size() < megabytes * 1024 * 1024; ++i) {
+        const QString sign = signs[i / 28 % 4];
+        const int top = i * 7 % 13, bottom = i * 11 % 13;
+        bytes += answerlog::rowBytes({start.addSecs(i * 40), QStringLiteral("WEEKLY TEST.TST"),
+                                      answerlog::Pass::First, sign,
+                                      sign == signs[3] ? top * bottom : top, bottom, 0,
+                                      QStringLiteral("12"), i % 10 < 8, double(i % 9)});
+    }
+    program.writeFile(QStringLiteral("Big.LOG"), bytes);
+    program.writeFile(QStringLiteral("Big.RLT"), QByteArray());
+}
+
+// Opens the progress window on a 30 MB log and prints the peak resident
+// memory, in a process that has done nothing else.
+int memoryOfLog(AppContext& ctx, TestProgram& program) {
+    writeBigLog(program, 30);
+    const qint64 before = peakResidentBytes();
+    auto& window = ctx.windows.get<ProgressWindow>();
+    window.showStudent(program.path(QStringLiteral("Big.RLT")));
+    window.grab();
+    std::printf("%lld %lld %zu\n", static_cast<long long>(before),
+                static_cast<long long>(peakResidentBytes()), window.student().answers.size());
+    return 0;
+}
+
 QByteArray resultsBytes() {
     QByteArray bytes;
     for (int day = 0; day < 365; ++day)
@@ -62,6 +108,8 @@ int main(int argc, char* argv[]) {
 
     TestProgram program;
     AppContext& ctx = *program.ctx;
+    if (QCoreApplication::arguments().contains(QStringLiteral("--memory-of-log")))
+        return memoryOfLog(ctx, program);
     const QByteArray rlt = resultsBytes();
     for (int s = 0; s < kStudents; ++s) {
         const QString name = QStringLiteral("Student %1").arg(s, 2, 10, QLatin1Char('0'));
@@ -98,7 +146,7 @@ int main(int argc, char* argv[]) {
         window.showStudent(one);
         window.grab();
         progressMs.push_back(t.nsecsElapsed() / 1e6);
-        if (window.data().answers != kAnswers) {
+        if (window.student().answers.size() != size_t(kAnswers)) {
             std::fprintf(stderr, "the log did not read back whole\n");
             return 1;
         }
@@ -114,8 +162,8 @@ int main(int argc, char* argv[]) {
         auto* view = ctx.windows.existing<ClassViewWindow>();
         view->grab();
         classMs.push_back(t.nsecsElapsed() / 1e6);
-        if (view->table->rowCount() != kStudents + 0) {
-            std::fprintf(stderr, "the class view shows %d rows\n", view->table->rowCount());
+        if (view->rows().size() != size_t(kStudents)) {
+            std::fprintf(stderr, "the class view shows %zu rows\n", view->rows().size());
             return 1;
         }
         ctx.windows.unload(WindowId::ClassView);
@@ -129,5 +177,20 @@ int main(int argc, char* argv[]) {
                 kAnswers, kRuns, bench::median(progressMs), bench::slowest(progressMs));
     std::printf("class view, %d students of %d answers, median of %d: %8.2f ms (slowest %.2f ms)\n",
                 kStudents, kAnswers, kRuns, bench::median(classMs), bench::slowest(classMs));
+
+    QProcess memory;
+    memory.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--memory-of-log")});
+    if (memory.waitForFinished(600000) && memory.exitCode() == 0) {
+        const QList<QByteArray> figures = memory.readAllStandardOutput().trimmed().split(' ');
+        if (figures.size() == 3)
+            std::printf(
+                "progress window on a 30 MB log (%s answers): peak resident %.1f MB "
+                "(%.1f MB before)\n",
+                figures[2].constData(), figures[1].toLongLong() / 1048576.0,
+                figures[0].toLongLong() / 1048576.0);
+    } else {
+        std::fprintf(stderr, "the memory run failed: %s\n",
+                     memory.readAllStandardError().constData());
+    }
     return 0;
 }

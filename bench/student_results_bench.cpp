@@ -59,7 +59,7 @@ int main(int argc, char* argv[]) {
 
         program.prompts.expectOpenFile(path);
         timer.restart();
-        ShowStudentResults(*program.ctx);
+        program.ctx->windows.get<Form2>().ShowStudentResults();
         QWidget* window = program.ctx->windows.find(WindowId::Form2);
         if (window)
             window->grab();  // the list painted once, as the teacher first sees it

@@ -30,6 +30,10 @@ enum class WindowId {
     HelpWindow,  // the program's own help
     Progress,    // one student's progress: mastery grid, chart, reports
     ClassView,   // every student of the folder, one row each
+    // Fact practice:
+    FactPractice,     // its start: the name, the operation, the range
+    FactSummary,      // the end of a session
+    FactCertificate,  // every fact of an operation known by heart
     Count
 };
 

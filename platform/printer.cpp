@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/printer.h"
 
+#include "platform/whole_file.h"
+
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -15,7 +17,6 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
 namespace {
@@ -37,33 +38,34 @@ std::vector<qreal> lineBottoms(QTextDocument& document) {
     return bottoms;
 }
 
-// Writes through a file beside `path`, renamed over it only when whole.
+// Writes the PDF into memory, then into the file whole (saveWholeFile), so
+// a full disk or a killed program never leaves half a PDF in its place.
 template <typename Write>
-bool writePdf(const QString& path, const QString& documentName, QString* error, Write write) {
-    const QString partial = path + QStringLiteral(".part");
+bool writePdf(const QString& path, const QString& documentName, QString* error, Write write,
+              PageOrientation orientation = PageOrientation::Portrait) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
     bool ok = false;
     {
-        QPdfWriter writer(partial);
+        QPdfWriter writer(&buffer);
         writer.setTitle(documentName);
         writer.setCreator(QStringLiteral("Numerola"));
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        writer.setPageOrientation(orientation == PageOrientation::Landscape
+                                      ? QPageLayout::Landscape
+                                      : QPageLayout::Portrait);
         ok = write(writer);
     }
-    QFile written(partial);
-    ok = ok && written.exists() && written.size() > 0;
-    if (ok) {
-        // Replaces the old file in one step.
-        ok = std::rename(QFile::encodeName(partial).constData(),
-                         QFile::encodeName(path).constData()) == 0;
-        if (!ok)
-            written.remove();
-    } else {
-        written.remove();
-    }
+    QString reason;
+    ok = ok && !buffer.data().isEmpty() && saveWholeFile(path, buffer.data(), &reason);
     if (!ok && error)
-        *error = QCoreApplication::translate("Printing", "The PDF file %1 could not be written.")
-                     .arg(QDir::toNativeSeparators(path));
+        *error = reason.isEmpty() ? QCoreApplication::translate(
+                                        "Printing", "The PDF file %1 could not be written.")
+                                        .arg(QDir::toNativeSeparators(path))
+                                  : QCoreApplication::translate(
+                                        "Printing", "The PDF file %1 could not be written: %2")
+                                        .arg(QDir::toNativeSeparators(path), reason);
     return ok;
 }
 
@@ -146,9 +148,11 @@ bool savePageAsPdf(const QImage& image, QTextDocument* textBelow, const QString&
 }
 
 bool DefaultPrinter::printDocument(QTextDocument& document, const QString& documentName,
-                                   QString* error) {
+                                   PageOrientation orientation, QString* error) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(documentName);
+    printer.setPageOrientation(orientation == PageOrientation::Landscape ? QPageLayout::Landscape
+                                                                         : QPageLayout::Portrait);
     QPrintDialog dialog(&printer);
     dialog.setWindowTitle(QCoreApplication::translate("Printing", "Print %1").arg(documentName));
     if (dialog.exec() != QDialog::Accepted)
@@ -163,14 +167,17 @@ bool DefaultPrinter::printDocument(QTextDocument& document, const QString& docum
 }
 
 bool PdfFilePrinter::printDocument(QTextDocument& document, const QString& documentName,
-                                   QString* error) {
-    return saveDocumentAsPdf(document, path_, documentName, error);
+                                   PageOrientation orientation, QString* error) {
+    return saveDocumentAsPdf(document, path_, documentName, error, orientation);
 }
 
 bool saveDocumentAsPdf(QTextDocument& document, const QString& path, const QString& documentName,
-                       QString* error) {
-    return writePdf(path, documentName, error, [&](QPdfWriter& writer) {
-        document.print(&writer);
-        return true;
-    });
+                       QString* error, PageOrientation orientation) {
+    return writePdf(
+        path, documentName, error,
+        [&](QPdfWriter& writer) {
+            document.print(&writer);
+            return true;
+        },
+        orientation);
 }

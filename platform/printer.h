@@ -6,6 +6,9 @@
 #include <QString>
 
 class QImage;
+
+// How a document's pages lie: upright, or on their side for a wide table.
+enum class PageOrientation { Portrait, Landscape };
 class QPagedPaintDevice;
 class QTextDocument;
 
@@ -21,10 +24,11 @@ public:
     virtual bool printPage(const QImage& image, QTextDocument* textBelow,
                            const QString& documentName, QString* error) = 0;
     // Prints a document of text and tables through the print dialog, where
-    // the user chooses a printer or a PDF file. False when the user cancelled
-    // (the error left empty) or the document could not be printed.
+    // the user chooses a printer or a PDF file, on pages that lie as asked.
+    // False when the user cancelled (the error left empty) or the document
+    // could not be printed.
     virtual bool printDocument(QTextDocument& document, const QString& documentName,
-                               QString* error) = 0;
+                               PageOrientation orientation, QString* error) = 0;
 };
 
 // Paints the page that printPage prints on any paged device (a printer, a
@@ -33,7 +37,7 @@ bool paintPage(QPagedPaintDevice& device, const QImage& image, QTextDocument* te
 
 // Writes a document as a PDF file of real text; false with a message.
 bool saveDocumentAsPdf(QTextDocument& document, const QString& path, const QString& documentName,
-                       QString* error);
+                       QString* error, PageOrientation orientation = PageOrientation::Portrait);
 // Writes the page that printPage prints as a PDF file; false with a message.
 bool savePageAsPdf(const QImage& image, QTextDocument* textBelow, const QString& path,
                    const QString& documentName, QString* error);
@@ -45,7 +49,7 @@ public:
     bool printPage(const QImage& image, QTextDocument* textBelow, const QString& documentName,
                    QString* error) override;
     bool printDocument(QTextDocument& document, const QString& documentName,
-                       QString* error) override;
+                       PageOrientation orientation, QString* error) override;
 };
 
 // Prints into a PDF file instead of a printer.
@@ -56,7 +60,7 @@ public:
     bool printPage(const QImage& image, QTextDocument* textBelow, const QString& documentName,
                    QString* error) override;
     bool printDocument(QTextDocument& document, const QString& documentName,
-                       QString* error) override;
+                       PageOrientation orientation, QString* error) override;
 
 private:
     QString path_;

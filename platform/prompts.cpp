@@ -21,6 +21,11 @@ std::optional<QString> Prompts::openFile(const QString& title, const QString& fi
     return showOpenFile({title, filter, presetName});
 }
 
+std::optional<QString> Prompts::saveFile(const QString& title, const QString& filter,
+                                         const QString& presetName) {
+    return showSaveFile({title, filter, presetName});
+}
+
 QStringList dialogNameFilters(const QString& filter) {
     const QStringList parts = filter.split(QLatin1Char('|'));
     if (parts.size() < 2)
@@ -33,7 +38,7 @@ QStringList dialogNameFilters(const QString& filter) {
 
 std::optional<QString> askSavePath(Prompts& prompts, const QString& title, const QString& filter,
                                    const QString& presetName) {
-    const std::optional<QString> chosen = prompts.openFile(title, filter, presetName);
+    const std::optional<QString> chosen = prompts.saveFile(title, filter, presetName);
     if (!chosen || QFileInfo(*chosen).fileName().isEmpty() ||
         QFileInfo(*chosen).fileName().contains(QLatin1Char('*')))
         return std::nullopt;

@@ -55,18 +55,24 @@ public:
     std::optional<QString> openFile(const QString& title, const QString& filter,
                                     const QString& presetName);
 
+    // Shows a save-file dialog (its button says Save; it does not ask about
+    // replacing a file, askSavePath does); the full path of the file named,
+    // or nothing when the user cancelled.
+    std::optional<QString> saveFile(const QString& title, const QString& filter,
+                                    const QString& presetName);
+
 protected:
     virtual int showMessage(const MessageRequest& request) = 0;
     virtual QString showInput(const InputRequest& request) = 0;
     virtual std::optional<QString> showOpenFile(const OpenFileRequest& request) = 0;
+    virtual std::optional<QString> showSaveFile(const OpenFileRequest& request) = 0;
 };
 
 // Splits a filter "Name|pattern|Name|pattern" into the dialog's name filters
 // ("Name (pattern)"); a lone pattern stands for itself.
 QStringList dialogNameFilters(const QString& filter);
 
-// Asks where to save a file through the open-file dialog, where a new name
-// may be typed; a file that exists is replaced only when the user says so.
-// Nothing when the user cancelled.
+// Asks where to save a file through the save-file dialog; a file that exists
+// is replaced only when the user says so. Nothing when the user cancelled.
 std::optional<QString> askSavePath(Prompts& prompts, const QString& title, const QString& filter,
                                    const QString& presetName);

@@ -82,3 +82,18 @@ std::optional<QString> QtPrompts::showOpenFile(const OpenFileRequest& request) {
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
 }
+
+std::optional<QString> QtPrompts::showSaveFile(const OpenFileRequest& request) {
+    QFileDialog dialog(QApplication::activeWindow(), request.title, QDir::currentPath());
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // askSavePath asks before a file is replaced, in the program's words.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilters(dialogNameFilters(request.filter));
+    if (!request.presetName.isEmpty())
+        dialog.selectFile(request.presetName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}

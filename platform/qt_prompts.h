@@ -9,4 +9,5 @@ protected:
     int showMessage(const MessageRequest& request) override;
     QString showInput(const InputRequest& request) override;
     std::optional<QString> showOpenFile(const OpenFileRequest& request) override;
+    std::optional<QString> showSaveFile(const OpenFileRequest& request) override;
 };

@@ -68,5 +68,5 @@ void AnswerPause(AppContext& ctx, std::optional<Operation> drill) {
 void ShowScore(AppContext& ctx, std::optional<Operation> drill) {
     const QString caption = scoreCaption(ctx.state, drill);
     if (!caption.isEmpty())
-        ctx.windows.get<Form1>().setWindowTitle(caption);
+        ctx.windows.get<Form1>().showCaption(caption);
 }

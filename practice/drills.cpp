@@ -78,7 +78,7 @@ void Drill::run() {
     card_.focusAnswer();
     const QString caption = openingCaption(s_, kind_);
     if (!caption.isEmpty())
-        card_.setWindowTitle(caption);
+        card_.showCaption(caption);
 
     while (s_.ReturnToMenu == False) {
         if (!runCard())
@@ -87,7 +87,7 @@ void Drill::run() {
     if (ctx_.ending())
         return;
     card_.clearCard();
-    card_.setWindowTitle(Form1::tr("Numerola for Windows"));
+    card_.showCaption(Form1::tr("Numerola for Windows"));
     card_.hide();
     ctx_.windows.show(WindowId::MENUFORM);
 }
@@ -95,7 +95,7 @@ void Drill::run() {
 bool Drill::runCard() {
     ctx_.random.reseedFromClock();
     if (kind_ == Operation::Division && s_.DivSpecificOn)
-        card_.setWindowTitle(Form1::tr("DIVISION    SPECIFIC"));
+        card_.showCaption(Form1::tr("DIVISION    SPECIFIC"));
     const std::optional<PracticeCard> drawn = drawPracticeCard(s_, kind_, ctx_.random);
     if (!drawn)
         return false;

@@ -168,7 +168,7 @@ QPushButton* cardButton(QWidget* parent, const QString& name, const QString& cap
 Form1::Form1(AppContext& ctx) : ctx_(ctx) {
     setObjectName(QStringLiteral("Form1"));
     style::setupWindow(*this, style::Border::Sizable);
-    setWindowTitle(tr("Numerola for Windows"));
+    showCaption(tr("Numerola for Windows"));
 
     buildCard();
     buildButtons();
@@ -284,12 +284,11 @@ void Form1::buildToolbar() {
         }
         connect(button, &QToolButton::clicked, this, [this, index] { toolbarClick(index); });
         Toolbar1->addWidget(button);
-        buttons_[index - 1] = button;
     }
 }
 
-QToolButton* Form1::toolbarButton(int index) const {
-    return index >= 1 && index <= kButtonCount ? buttons_[index - 1] : nullptr;
+void Form1::showCaption(const QString& caption) {
+    setWindowTitle(caption);
 }
 
 void Form1::setAnswerLimit(int characters) {
@@ -385,6 +384,10 @@ void Form1::clearAnswer() {
     Text3->setText(QString());
 }
 
+void Form1::showAnswer(const QString& answer) {
+    Text3->setText(answer);
+}
+
 void Form1::clearCard() {
     showProblem(QString(), QString());
     clearAnswer();
@@ -414,6 +417,7 @@ void Form1::showAnswerButton(bool shown) {
 }
 
 void Form1::showStopButton(bool shown) {
+    stopShown_ = shown;
     COMMAND1->setText(shown ? tr("STOP") : tr("ANSWER"));
     COMMAND1->setVisible(shown);
 }
@@ -572,8 +576,7 @@ void Form1::answerClick() {
         s.OutOfTime = True;
         COMMAND1->hide();
     }
-    // The caption tells the two buttons apart, in the program's language.
-    if (COMMAND1->text() == tr("STOP") && s.TestInProgress == False) {
+    if (stopShown_ && s.TestInProgress == False) {
         s.ContinuousTestOn = False;
         COMMAND1->hide();
     }

@@ -17,7 +17,6 @@ class QLineEdit;
 class QPushButton;
 class QTimer;
 class QToolBar;
-class QToolButton;
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -37,10 +36,12 @@ public:
     // What typing (and the toolbar's digits) may put into the answer box.
     static constexpr int kAnswerLimit = 4;
 
+    // The caption: the drill and its running score, the test clock, or the
+    // mode of a test run. Set here, never read back.
+    void showCaption(const QString& caption);
+
     // The toolbar's click, by button index 1 to 16.
     void toolbarClick(int index);
-    // The toolbar button with an index 1 to 16, for a click as a user makes it.
-    QToolButton* toolbarButton(int index) const;
 
     // The problem on the card: the top number and the sign with the bottom
     // number, as they are to be read.
@@ -50,6 +51,9 @@ public:
     // Empties the answer box; it keeps no history, so nothing can be undone
     // into the next card.
     void clearAnswer();
+    // Puts an answer into the answer box, as the ANSWER button does: the
+    // right answer that a missed card of fact practice shows in its pause.
+    void showAnswer(const QString& answer);
     // Empties the whole card at the end of a drill, a practice or a pass.
     void clearCard();
     // Gives the answer box the focus and puts the caret at its end (or start);
@@ -98,21 +102,6 @@ public:
 signals:
     void testClockTicked();
 
-public:
-    // The controls, under their own names, for the tests and the screenshot
-    // tool; the rest of the program goes through the functions above.
-    QWidget* Image1 = nullptr;        // background picture, reports mouse-down
-    QWidget* Shape1 = nullptr;        // the white card
-    QLineEdit* Text1 = nullptr;       // top number
-    QLineEdit* Text2 = nullptr;       // sign and bottom number
-    QLineEdit* Text3 = nullptr;       // answer box
-    QPushButton* COMMAND1 = nullptr;  // "ANSWER" / "STOP"
-    QPushButton* Command2 = nullptr;  // "Stop"
-    QPushButton* Command3 = nullptr;  // "OK"
-    QToolBar* Toolbar1 = nullptr;
-    QTimer* Timer2 = nullptr;  // the pause after an answer
-    QTimer* Timer3 = nullptr;  // the test clock
-
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -135,5 +124,20 @@ private:
 
     AppContext& ctx_;
     CardLayout layout_;
-    QToolButton* buttons_[kButtonCount] = {};
+    bool stopShown_ = false;  // the ANSWER button is a test's STOP
+
+    // The controls, under their own names: the tests and the screenshot tool
+    // find them by objectName, the rest of the program goes through the
+    // functions above.
+    QWidget* Image1 = nullptr;        // background picture, reports mouse-down
+    QWidget* Shape1 = nullptr;        // the white card
+    QLineEdit* Text1 = nullptr;       // top number
+    QLineEdit* Text2 = nullptr;       // sign and bottom number
+    QLineEdit* Text3 = nullptr;       // answer box
+    QPushButton* COMMAND1 = nullptr;  // "ANSWER" / "STOP"
+    QPushButton* Command2 = nullptr;  // "Stop"
+    QPushButton* Command3 = nullptr;  // "OK"
+    QToolBar* Toolbar1 = nullptr;
+    QTimer* Timer2 = nullptr;  // the pause after an answer
+    QTimer* Timer3 = nullptr;  // the test clock
 };

@@ -58,6 +58,7 @@ FORM6::FORM6(AppContext& ctx) : ctx_(ctx) {
     MenuBar = new QMenuBar(this);
     MenuBar->setObjectName(QStringLiteral("MenuBar"));
     CloseMenu = MenuBar->addMenu(tr("Close "));
+    CloseMenu->setObjectName(QStringLiteral("CloseMenu"));
     EXT = CloseMenu->addAction(tr("Close"));
     EXT->setObjectName(QStringLiteral("EXT"));
     connect(EXT, &QAction::triggered, this, [this] { closeTable(); });

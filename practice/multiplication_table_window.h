@@ -26,15 +26,15 @@ public:
 
     explicit FORM6(AppContext& ctx);
 
-    QMenuBar* MenuBar = nullptr;
-    QMenu* CloseMenu = nullptr;  // "Close "
-    QAction* EXT = nullptr;      // "Close"
-    QTableWidget* Grid1 = nullptr;
-
     // The item "Close": destroys the window and hands the focus back to the
     // card window when it is shown.
     void closeTable();
 
 private:
     AppContext& ctx_;
+
+    QMenuBar* MenuBar = nullptr;
+    QMenu* CloseMenu = nullptr;  // "Close "
+    QAction* EXT = nullptr;      // "Close"
+    QTableWidget* Grid1 = nullptr;
 };

@@ -8,6 +8,16 @@
 #include "platform/window_style.h"
 #include "practice/drills.h"
 
+namespace {
+
+// "Practise my facts" continues the column of the drills, as wide as they
+// are, in the gap between Division (its bottom at 3360) and the row of
+// Main Menu (its top at 4050), clear of both.
+constexpr int kFactPracticeLeft = 1545;
+constexpr int kFactPracticeTop = 3450;
+
+}  // namespace
+
 MENURUN::MENURUN(AppContext& ctx) : ctx_(ctx) {
     setObjectName(QStringLiteral("MENURUN"));
     style::setupWindow(*this, style::Border::FixedDialog);
@@ -30,12 +40,21 @@ MENURUN::MENURUN(AppContext& ctx) : ctx_(ctx) {
                          drillFont);
     SSPanel5 = makePanel(this, "SSPanel5", tr("Main Menu"), Role::Button, {3750, 4050, 1635, 420},
                          menuFont);
+    factPractice_ = makePanel(this, "PractiseMyFacts", tr("Practise my facts"), Role::Button,
+                              {kFactPracticeLeft, kFactPracticeTop, 2655, 480},
+                              style::font(style::kTimesNewRoman, 13, true));
 
     connect(SSPanel1, &Panel3D::clicked, this, [&ctx] { runDrill(ctx, Operation::Addition); });
     connect(SSPanel2, &Panel3D::clicked, this, [&ctx] { runDrill(ctx, Operation::Subtraction); });
     connect(SSPanel3, &Panel3D::clicked, this,
             [&ctx] { runDrill(ctx, Operation::Multiplication); });
     connect(SSPanel4, &Panel3D::clicked, this, [&ctx] { runDrill(ctx, Operation::Division); });
+    connect(factPractice_, &Panel3D::clicked, this, [&ctx] {
+        if (!ctx.windows.isBuilt(WindowId::FactPractice))
+            return;
+        ctx.windows.unload(WindowId::MENURUN);
+        ctx.windows.show(WindowId::FactPractice);
+    });
     const auto mainMenu = [&ctx] {
         ctx.windows.hide(WindowId::MENURUN);
         ctx.windows.show(WindowId::MENUFORM);

@@ -12,7 +12,7 @@
 namespace {
 
 void endPractice(AppContext& ctx, Form1& card) {
-    card.setWindowTitle(Form1::tr("Numerola for Windows"));
+    card.showCaption(Form1::tr("Numerola for Windows"));
     card.clearCard();
     card.setAnswerLimit(Form1::kAnswerLimit);
     card.showPracticeStopButton(false);
@@ -41,7 +41,7 @@ void runTimesTablePractice(AppContext& ctx) {
     s.StopPressed = False;
     card.showPracticeStopButton(true);
     int n = 1;
-    card.setWindowTitle(Form1::tr("Times tables"));
+    card.showCaption(Form1::tr("Times tables"));
     playSoundCue(ctx, kInfoSound);
 
     const QString typed = ctx.prompts.inputBox(

@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The class view's rows: every student with a results file in a folder, with
-// the tests taken, the last test, the average per operation (from the answer
-// log) and the trend of the last five tests (from the results file).
+// The class view's rows: every student with a results file or an answer log
+// in a folder, with the tests of a period, the last test, the average and
+// trend per operation, the facts fluent out of all per operation, the date
+// of the last fact practice, and the class's weakest facts.
 #pragma once
+
+#include "progress/progress_data.h"
 
 #include <QByteArray>
 #include <QDate>
 #include <QString>
-#include <map>
+#include <QStringList>
+#include <array>
+#include <optional>
 #include <vector>
 
 namespace progress {
@@ -15,27 +20,49 @@ namespace progress {
 struct StudentRow {
     QString name;
     QString resultsPath;
-    int testsTaken = 0;
+    // What is wrong with the student's files, naming them, and the lines of
+    // the log left out.
+    QStringList problems;
+    int tests = 0;  // of the period
     QString lastTest;
     QDate lastDate;
-    double average = 0;                            // over the stored results
-    std::map<QString, double> averageByOperation;  // over the logged tests, by sign
-    QString trend;                                 // "up", "flat" or "down"
+    double average = 0;                                         // of the period's tests
+    std::array<std::optional<OperationFigures>, 4> operations;  // by indexOf(operation)
+    Trend trend = Trend::TooFew;                                // the worst of its operations'
+    QDate lastPractice;
+    // Its facts to practise with their need.
+    std::vector<std::pair<facts::Fact, double>> toPractise;
 };
 
-// The rows of every results file (".RLT" in any letter case) in `folder`,
-// by name.
-std::vector<StudentRow> readClass(const QString& folder);
+// The row of a student over a period.
+StudentRow rowOf(const StudentFiles& student, const Period& period);
+
+// The rows of every student of `folder` by name: each results file (".RLT"
+// in any letter case) and each answer log without one (a child who has only
+// practised).
+std::vector<StudentRow> readClass(const QString& folder, const Period& period);
 
 enum class ClassOrder { ByName, ByNeed };
-// By name (case-blind), or by need: the lowest average first, a falling
-// trend before a flat and a flat before a rising one at equal averages.
+// By name (case-blind), or by need: the lowest average of the period first,
+// then a falling trend before a flat one before a rising one.
 void sortRows(std::vector<StudentRow>& rows, ClassOrder order);
+
+// The facts most of the class needs to practise: by the number of students
+// who need it, then by their need together.
+struct WeakFact {
+    facts::Fact fact;
+    int students = 0;
+    double need = 0;
+};
+std::vector<WeakFact> weakestFacts(const std::vector<StudentRow>& rows, int limit);
+// "The class's weakest facts: 7 x 8 (6 students), 6 x 7 (1 student)." or a
+// sentence saying no fact needs practice.
+QString weakestText(const std::vector<WeakFact>& facts);
 
 // The rows as UTF-8 CSV with a header line.
 QByteArray classCsv(const std::vector<StudentRow>& rows);
 
-// The date of a stored result ("12-13-26"), in this century.
-QDate storedDate(const QByteArray& dateText);
+// "12/121": facts fluent out of all.
+QString fluentText(const OperationFigures& figures);
 
 }  // namespace progress

@@ -3,10 +3,13 @@
 
 #include "core/app_context.h"
 #include "core/operation.h"
+#include "platform/report_document.h"
 #include "platform/twips.h"
 #include "platform/way_back.h"
 #include "platform/window_style.h"
-#include "progress/progress_data.h"
+#include "progress/fact_look.h"
+#include "progress/period_chooser.h"
+#include "progress/progress_report.h"
 #include "progress/report_files.h"
 #include "records/student_progress_view.h"
 
@@ -16,15 +19,37 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace {
 
-QString percentText(const std::map<QString, double>& averages, const QString& sign) {
-    const auto it = averages.find(sign);
-    return it == averages.end() ? QString() : QStringLiteral("%1%").arg(qRound(it->second));
+// Rows 18 pixels high: 30 of them show at 1024 x 768.
+constexpr int kRowHeight = 18;
+constexpr int kSortRole = Qt::UserRole + 1;
+constexpr int kRowRole = Qt::UserRole;
+
+// A cell that sorts by its value rather than its text; an empty cell after
+// every value.
+class SortItem : public QTableWidgetItem {
+public:
+    SortItem(const QString& text, QVariant key) : QTableWidgetItem(text) {
+        setData(kSortRole, std::move(key));
+    }
+    bool operator<(const QTableWidgetItem& other) const override {
+        const QVariant a = data(kSortRole), b = other.data(kSortRole);
+        if (!a.isValid() || !b.isValid())
+            return a.isValid();
+        if (a.typeId() == QMetaType::QString)
+            return a.toString().compare(b.toString(), Qt::CaseInsensitive) < 0;
+        return QVariant::compare(a, b) == QPartialOrdering::Less;
+    }
+};
+
+QVariant dateKey(const QDate& date) {
+    return date.isValid() ? QVariant(date) : QVariant();
 }
 
 }  // namespace
@@ -33,64 +58,92 @@ ClassViewWindow::ClassViewWindow(AppContext& ctx) : ctx_(ctx) {
     setObjectName(QStringLiteral("ClassViewWindow"));
     setWindowTitle(QStringLiteral("Class Progress"));
     style::setupWindow(*this, style::Border::FixedSingle);
-    resize(860, 520);
+    resize(1000, 700);
     // In the middle of the screen, over the window it was opened from.
     twips::placeWindow(*this, twips::fromPixelsX(width()), twips::fromPixelsY(height()), 2, 2);
 
     auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(4);
     auto* top = new QHBoxLayout;
     auto* heading = new QLabel(QStringLiteral("Every student with results in this folder"), this);
     heading->setFont(style::font(style::kTimesNewRoman, 14, true));
     top->addWidget(heading, 1);
+    period_ = new PeriodChooser(ctx_.clock.now().date(), this);
+    top->addWidget(period_);
     auto* orderLabel = new QLabel(QStringLiteral("Sort:"), this);
     top->addWidget(orderLabel);
-    order = new QComboBox(this);
-    order->setObjectName(QStringLiteral("order"));
-    order->addItems({QStringLiteral("By name"), QStringLiteral("By need")});
-    orderLabel->setBuddy(order);
-    order->setAccessibleName(QStringLiteral("Sort the students"));
-    top->addWidget(order);
+    order_ = new QComboBox(this);
+    order_->setObjectName(QStringLiteral("order"));
+    order_->addItems({QStringLiteral("By name"), QStringLiteral("By need")});
+    orderLabel->setBuddy(order_);
+    order_->setAccessibleName(QStringLiteral("Sort the students"));
+    top->addWidget(order_);
     layout->addLayout(top);
 
-    table = new QTableWidget(0, 9, this);
-    table->setObjectName(QStringLiteral("table"));
+    weakest_ = new QLabel(this);
+    weakest_->setObjectName(QStringLiteral("weakest"));
+    weakest_->setWordWrap(true);
+    layout->addWidget(weakest_);
+    problems_ = new QLabel(this);
+    problems_->setObjectName(QStringLiteral("problems"));
+    problems_->setWordWrap(true);
+    layout->addWidget(problems_);
+
+    // Headers of two lines, so that fourteen columns fit 1024 pixels.
     QStringList headers = {QStringLiteral("Student"), QStringLiteral("Tests"),
                            QStringLiteral("Last test"), QStringLiteral("Date"),
                            QStringLiteral("Average")};
     for (Operation operation : kOperations)
-        headers << nameOf(operation);
-    headers << QStringLiteral("Trend");
-    table->setColumnCount(int(headers.size()));
-    table->setHorizontalHeaderLabels(headers);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->verticalHeader()->hide();
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    layout->addWidget(table, 1);
+        headers << signOf(operation);
+    for (Operation operation : kOperations)
+        headers << QStringLiteral("Fluent\n%1").arg(signOf(operation));
+    headers << QStringLiteral("Last\npractice");
+    table_ = new QTableWidget(0, int(headers.size()), this);
+    table_->setObjectName(QStringLiteral("table"));
+    table_->setHorizontalHeaderLabels(headers);
+    for (Operation operation : kOperations) {
+        table_->horizontalHeaderItem(5 + indexOf(operation))
+            ->setToolTip(QStringLiteral("%1: average and trend").arg(nameOf(operation)));
+        table_->horizontalHeaderItem(9 + indexOf(operation))
+            ->setToolTip(QStringLiteral("%1: facts fluent out of all").arg(nameOf(operation)));
+    }
+    table_->horizontalHeaderItem(13)->setToolTip(
+        QStringLiteral("The day of the last fact practice"));
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->verticalHeader()->hide();
+    table_->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    table_->verticalHeader()->setMinimumSectionSize(kRowHeight);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    table_->horizontalHeader()->setSortIndicatorShown(true);
+    table_->setSortingEnabled(true);
+    layout->addWidget(table_, 1);
 
     auto* buttons = new QHBoxLayout;
-    progressButton = new QPushButton(QStringLiteral("&Progress of the student"), this);
-    progressButton->setObjectName(QStringLiteral("progressButton"));
-    exportButton = new QPushButton(QStringLiteral("&Export CSV..."), this);
-    exportButton->setObjectName(QStringLiteral("exportButton"));
-    printButton = new QPushButton(QStringLiteral("P&rint..."), this);
-    printButton->setObjectName(QStringLiteral("printButton"));
-    closeButton = new QPushButton(QStringLiteral("Close"), this);
-    closeButton->setObjectName(QStringLiteral("closeButton"));
-    buttons->addWidget(progressButton);
+    progressButton_ = new QPushButton(QStringLiteral("&Progress of the student"), this);
+    progressButton_->setObjectName(QStringLiteral("progressButton"));
+    exportButton_ = new QPushButton(QStringLiteral("&Export CSV..."), this);
+    exportButton_->setObjectName(QStringLiteral("exportButton"));
+    printButton_ = new QPushButton(QStringLiteral("P&rint..."), this);
+    printButton_->setObjectName(QStringLiteral("printButton"));
+    closeButton_ = new QPushButton(QStringLiteral("Close"), this);
+    closeButton_->setObjectName(QStringLiteral("closeButton"));
+    buttons->addWidget(progressButton_);
     buttons->addStretch(1);
-    buttons->addWidget(exportButton);
-    buttons->addWidget(printButton);
-    buttons->addWidget(closeButton);
+    buttons->addWidget(exportButton_);
+    buttons->addWidget(printButton_);
+    buttons->addWidget(closeButton_);
     layout->addLayout(buttons);
 
-    connect(order, &QComboBox::currentIndexChanged, this, [this] { fill(); });
-    connect(table, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { openRow(row); });
-    connect(progressButton, &QPushButton::clicked, this, [this] { openRow(table->currentRow()); });
-    connect(exportButton, &QPushButton::clicked, this, [this] { exportCsv(); });
-    connect(printButton, &QPushButton::clicked, this, [this] { print(); });
-    connect(closeButton, &QPushButton::clicked, this, [this] { ctx_.windows.unload(Id); });
+    connect(period_, &PeriodChooser::periodChanged, this, [this] { reload(); });
+    connect(order_, &QComboBox::currentIndexChanged, this, [this] { fill(); });
+    connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { openRow(row); });
+    connect(progressButton_, &QPushButton::clicked, this,
+            [this] { openRow(table_->currentRow()); });
+    connect(exportButton_, &QPushButton::clicked, this, [this] { exportCsv(); });
+    connect(printButton_, &QPushButton::clicked, this, [this] { print(); });
+    connect(closeButton_, &QPushButton::clicked, this, [this] { ctx_.windows.unload(Id); });
     wayback::install(*this, [this] { ctx_.windows.unload(Id); });
 }
 
@@ -100,35 +153,103 @@ void ClassViewWindow::showEvent(QShowEvent* event) {
 }
 
 void ClassViewWindow::reload() {
-    rows_ = progress::readClass(QDir::currentPath());
+    rows_ = progress::readClass(QDir::currentPath(), period_->period());
     fill();
 }
 
 void ClassViewWindow::fill() {
-    progress::sortRows(rows_, order->currentIndex() == 1 ? progress::ClassOrder::ByNeed
-                                                         : progress::ClassOrder::ByName);
-    table->setRowCount(int(rows_.size()));
+    progress::sortRows(rows_, order_->currentIndex() == 1 ? progress::ClassOrder::ByNeed
+                                                          : progress::ClassOrder::ByName);
+    weakest_->setText(progress::weakestText(progress::weakestFacts(rows_, 5)));
+    QStringList problems;
+    for (const progress::StudentRow& r : rows_)
+        problems << r.problems;
+    problems_->setText(problems.join(QLatin1Char(' ')));
+    problems_->setVisible(!problems.isEmpty());
+
+    table_->setSortingEnabled(false);
+    table_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    table_->setRowCount(int(rows_.size()));
     for (int r = 0; r < int(rows_.size()); ++r) {
         const progress::StudentRow& s = rows_[size_t(r)];
-        QStringList cells = {s.name, QString::number(s.testsTaken), s.lastTest,
-                             s.lastDate.toString(Qt::ISODate),
-                             QStringLiteral("%1%").arg(qRound(s.average))};
-        for (Operation operation : kOperations)
-            cells << percentText(s.averageByOperation, signOf(operation));
-        cells << s.trend;
+        const bool tested = s.tests > 0;
+        std::vector<SortItem*> cells = {
+            new SortItem(s.name, s.name), new SortItem(QString::number(s.tests), s.tests),
+            new SortItem(s.lastTest, s.lastTest),
+            new SortItem(s.lastDate.toString(Qt::ISODate), dateKey(s.lastDate)),
+            new SortItem(tested ? QStringLiteral("%1%").arg(qRound(s.average)) : QString(),
+                         tested ? QVariant(s.average) : QVariant())};
+        for (const std::optional<progress::OperationFigures>& f : s.operations) {
+            if (!f || f->tests == 0) {
+                cells.push_back(new SortItem(QString(), QVariant()));
+                continue;
+            }
+            const QString text = f->trend == progress::Trend::TooFew
+                                     ? QStringLiteral("%1%").arg(qRound(f->average))
+                                     : QStringLiteral("%1% %2")
+                                           .arg(qRound(f->average))
+                                           .arg(progress::trendWord(f->trend));
+            auto* item = new SortItem(text, f->average);
+            const facts::FactState band = progress::percentBand(f->average);
+            item->setBackground(QColor(progress::stateColour(band)));
+            item->setForeground(QColor(progress::stateTextColour(band)));
+            item->setToolTip(QStringLiteral("%1: %2 tests, average %3%, trend %4")
+                                 .arg(nameOf(f->operation))
+                                 .arg(f->tests)
+                                 .arg(qRound(f->average))
+                                 .arg(progress::trendWord(f->trend)));
+            cells.push_back(item);
+        }
+        for (const std::optional<progress::OperationFigures>& f : s.operations)
+            cells.push_back(f ? new SortItem(progress::fluentText(*f), f->fluent)
+                              : new SortItem(QString(), QVariant()));
+        cells.push_back(
+            new SortItem(s.lastPractice.toString(Qt::ISODate), dateKey(s.lastPractice)));
+        cells[0]->setData(kRowRole, r);
+        if (!s.problems.isEmpty()) {
+            cells[0]->setText(s.name + QStringLiteral(" (!)"));
+            cells[0]->setToolTip(s.problems.join(QLatin1Char('\n')));
+        }
         for (int c = 0; c < int(cells.size()); ++c) {
-            auto* item = new QTableWidgetItem(cells[c]);
             if (c > 0 && c != 2)
-                item->setTextAlignment(Qt::AlignCenter);
-            table->setItem(r, c, item);
+                cells[size_t(c)]->setTextAlignment(Qt::AlignCenter);
+            table_->setItem(r, c, cells[size_t(c)]);
         }
     }
-    progressButton->setEnabled(!rows_.empty());
+    table_->setSortingEnabled(true);
+    table_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    fitColumns();
+    progressButton_->setEnabled(!rows_.empty());
     if (!rows_.empty())
-        table->selectRow(0);
+        table_->selectRow(0);
 }
 
-void ClassViewWindow::openRow(int row) {
+void ClassViewWindow::fitColumns() {
+    // Each column as wide as its cells and the longest line of its header
+    // with the sort mark: the header's own measure counts its lines as one.
+    QHeaderView* header = table_->horizontalHeader();
+    const QFontMetrics headerText(header->font());
+    const QFontMetrics cellText(table_->font());
+    const int headerExtra = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) +
+                            style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + 4;
+    const int cellExtra =
+        2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 1) + 4;
+    for (int c = 0; c < table_->columnCount(); ++c) {
+        int width = 0;
+        for (int r = 0; r < table_->rowCount(); ++r)
+            if (const QTableWidgetItem* item = table_->item(r, c))
+                width = std::max(width, cellText.horizontalAdvance(item->text()) + cellExtra);
+        for (const QString& line : table_->horizontalHeaderItem(c)->text().split(QLatin1Char('\n')))
+            width = std::max(width, headerText.horizontalAdvance(line) + headerExtra);
+        header->resizeSection(c, width);
+    }
+}
+
+void ClassViewWindow::openRow(int tableRow) {
+    const QTableWidgetItem* first = table_->item(tableRow, 0);
+    if (!first)
+        return;
+    const int row = first->data(kRowRole).toInt();
     if (row < 0 || row >= int(rows_.size()))
         return;
     ShowStudentProgress(ctx_, rows_[size_t(row)].resultsPath);
@@ -144,27 +265,18 @@ void ClassViewWindow::exportCsv() {
         ctx_.prompts.messageBox(error, msgbox::kOkExclamation);
 }
 
-QString ClassViewWindow::reportHtml() const {
-    QString html = QStringLiteral(
-        "<h2>Class progress</h2><table border=1 cellspacing=0 "
-        "cellpadding=3><tr>");
-    for (int c = 0; c < table->columnCount(); ++c)
-        html += QStringLiteral("<th>%1</th>").arg(table->horizontalHeaderItem(c)->text());
-    html += QStringLiteral("</tr>");
-    for (int r = 0; r < table->rowCount(); ++r) {
-        html += QStringLiteral("<tr>");
-        for (int c = 0; c < table->columnCount(); ++c)
-            html += QStringLiteral("<td>%1</td>").arg(table->item(r, c)->text().toHtmlEscaped());
-        html += QStringLiteral("</tr>");
-    }
-    return html + QStringLiteral("</table>");
-}
-
 void ClassViewWindow::print() {
+    // In the order the table shows.
+    std::vector<progress::StudentRow> shown;
+    for (int r = 0; r < table_->rowCount(); ++r)
+        if (const QTableWidgetItem* first = table_->item(r, 0))
+            shown.push_back(rows_[size_t(first->data(kRowRole).toInt())]);
+    const report::Document list =
+        progress::classList(shown, period_->period(), ctx_.clock.now().date());
     QTextDocument document;
-    document.setHtml(reportHtml());
+    report::build(list, document);
     QString error;
-    if (!ctx_.printer.printDocument(document, QStringLiteral("Class progress"), &error) &&
+    if (!ctx_.printer.printDocument(document, list.title, list.orientation, &error) &&
         !error.isEmpty())
         ctx_.prompts.messageBox(error, msgbox::kOkExclamation);
 }

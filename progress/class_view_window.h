@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The class view: every student with a results file in the current folder,
-// one row each, sorted by name or by need; a row opens that student's
-// progress; the list can be saved as CSV and printed.
+// The class view: every student of the current folder over a period, one
+// row each, sorted by name, by need or by any column; the class's weakest
+// facts above the table; a row opens that student's progress; the list can
+// be saved as CSV and printed.
 #pragma once
 
 #include "core/window_set.h"
@@ -10,7 +11,9 @@
 #include <QWidget>
 
 class AppContext;
+class PeriodChooser;
 class QComboBox;
+class QLabel;
 class QPushButton;
 class QTableWidget;
 
@@ -21,29 +24,30 @@ public:
 
     explicit ClassViewWindow(AppContext& ctx);
 
-    // Reads the folder's files again and fills the table.
+    // Reads the folder's files again for the chosen period and fills the table.
     void reload();
     const std::vector<progress::StudentRow>& rows() const { return rows_; }
-
-    QComboBox* order = nullptr;  // "By name", "By need"
-    QTableWidget* table = nullptr;
-    QPushButton* progressButton = nullptr;  // the chosen row's progress
-    QPushButton* exportButton = nullptr;
-    QPushButton* printButton = nullptr;
-    QPushButton* closeButton = nullptr;
-
-    // The table as an HTML page for printing.
-    QString reportHtml() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void fill();
-    void openRow(int row);
+    void fitColumns();
+    void openRow(int tableRow);
     void exportCsv();
     void print();
 
     AppContext& ctx_;
     std::vector<progress::StudentRow> rows_;
+
+    PeriodChooser* period_ = nullptr;
+    QComboBox* order_ = nullptr;  // "By name", "By need"
+    QLabel* weakest_ = nullptr;   // the class's five weakest facts
+    QLabel* problems_ = nullptr;  // files that could not be read
+    QTableWidget* table_ = nullptr;
+    QPushButton* progressButton_ = nullptr;  // the chosen row's progress
+    QPushButton* exportButton_ = nullptr;
+    QPushButton* printButton_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
 };

@@ -2,106 +2,124 @@
 #include "progress/progress_window.h"
 
 #include "core/app_context.h"
-#include "platform/data_file.h"
+#include "platform/report_document.h"
 #include "platform/twips.h"
 #include "platform/way_back.h"
 #include "platform/window_style.h"
 #include "progress/chart_widget.h"
-#include "progress/class_view_data.h"
+#include "progress/fact_grid_view.h"
+#include "progress/fact_look.h"
+#include "progress/period_chooser.h"
 #include "progress/progress_report.h"
 #include "progress/report_files.h"
 #include "records/answer_log.h"
-#include "records/results_file.h"
+#include "testing/test_file.h"
 
-#include <QAccessible>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <limits>
+#include <map>
 
-using progress::Mastery;
+namespace {
+
+// A test made of the facts to practise holds at most this many.
+constexpr int kTestFacts = 20;
+
+QPushButton* button(const QString& caption, const QString& name, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+}  // namespace
 
 ProgressWindow::ProgressWindow(AppContext& ctx) : ctx_(ctx) {
     setObjectName(QStringLiteral("ProgressWindow"));
     setWindowTitle(QStringLiteral("Progress"));
     style::setupWindow(*this, style::Border::FixedSingle);
-    resize(980, 640);
+    resize(1000, 680);
     // In the middle of the screen, over the window it was opened from.
     twips::placeWindow(*this, twips::fromPixelsX(width()), twips::fromPixelsY(height()), 2, 2);
 
     auto* layout = new QVBoxLayout(this);
-    heading = new QLabel(this);
-    heading->setObjectName(QStringLiteral("heading"));
-    QFont headingFont = style::font(style::kTimesNewRoman, 14, true);
-    heading->setFont(headingFont);
-    layout->addWidget(heading);
+    auto* top = new QHBoxLayout;
+    heading_ = new QLabel(this);
+    heading_->setObjectName(QStringLiteral("heading"));
+    heading_->setFont(style::font(style::kTimesNewRoman, 14, true));
+    top->addWidget(heading_, 1);
+    period_ = new PeriodChooser(ctx_.clock.now().date(), this);
+    top->addWidget(period_);
+    layout->addLayout(top);
 
-    summary = new QLabel(this);
-    summary->setObjectName(QStringLiteral("summary"));
-    summary->setWordWrap(true);
-    summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(summary);
+    summary_ = new QLabel(this);
+    summary_->setObjectName(QStringLiteral("summary"));
+    summary_->setWordWrap(true);
+    summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(summary_);
 
     // The chart on the left; the grid with its legend on the right.
     auto* middle = new QHBoxLayout;
     layout->addLayout(middle, 1);
-    chartPlace = new QWidget(this);
-    chartPlace->setObjectName(QStringLiteral("chartPlace"));
-    chartPlace->setMinimumSize(360, 300);
-    chartLayout_ = new QVBoxLayout(chartPlace);
-    chartLayout_->setContentsMargins(0, 0, 0, 0);
-    middle->addWidget(chartPlace, 1);
+    chart_ = new progress::ChartWidget(this);
+    chart_->setMinimumSize(360, 300);
+    middle->addWidget(chart_, 1);
     auto* right = new QVBoxLayout;
     middle->addLayout(right);
-
-    grids = new QTabWidget(this);
-    grids->setObjectName(QStringLiteral("grids"));
-    right->addWidget(grids);
-
-    legend = new QLabel(this);
-    legend->setObjectName(QStringLiteral("legend"));
-    QString legendText;
-    for (Mastery m : {Mastery::NeverTried, Mastery::MostlyWrong, Mastery::Slow, Mastery::Mastered})
-        legendText += QStringLiteral(
-                          "<span style=\"background-color:%1\">&nbsp;&nbsp;&nbsp;&nbsp;</span> "
-                          "%2&nbsp;&nbsp;&nbsp; ")
-                          .arg(progress::masteryColor(m), progress::masteryWord(m));
-    legend->setText(legendText +
-                    QStringLiteral("(slow: more than %1 seconds on average). Rows: the top number; "
-                                   "columns: the bottom number.")
-                        .arg(progress::kSlowSeconds));
-    legend->setAccessibleName(QStringLiteral("Legend of the grid's colours"));
-    legend->setWordWrap(true);
-    right->addWidget(legend);
+    grids_ = new QTabWidget(this);
+    grids_->setObjectName(QStringLiteral("grids"));
+    right->addWidget(grids_);
+    legend_ = new QLabel(this);
+    legend_->setObjectName(QStringLiteral("legend"));
+    legend_->setAccessibleName(QStringLiteral("Legend of the grid's colours"));
+    legend_->setWordWrap(true);
+    legend_->setMaximumWidth(560);
+    right->addWidget(legend_);
+    outside_ = new QLabel(this);
+    outside_->setObjectName(QStringLiteral("outside"));
+    outside_->setWordWrap(true);
+    outside_->setMaximumWidth(560);
+    right->addWidget(outside_);
     right->addStretch(1);
 
     auto* buttons = new QHBoxLayout;
-    printButton = new QPushButton(QStringLiteral("&Print..."), this);
-    printButton->setObjectName(QStringLiteral("printButton"));
-    pdfButton = new QPushButton(QStringLiteral("&Save as PDF..."), this);
-    pdfButton->setObjectName(QStringLiteral("pdfButton"));
-    csvButton = new QPushButton(QStringLiteral("&Export CSV..."), this);
-    csvButton->setObjectName(QStringLiteral("csvButton"));
-    buttons->addWidget(printButton);
-    buttons->addWidget(pdfButton);
-    buttons->addWidget(csvButton);
+    auto* reportLabel = new QLabel(QStringLiteral("&Report:"), this);
+    buttons->addWidget(reportLabel);
+    reportKind_ = new QComboBox(this);
+    reportKind_->setObjectName(QStringLiteral("reportKind"));
+    reportKind_->addItems({QStringLiteral("Page for parents"), QStringLiteral("Teacher's report")});
+    reportLabel->setBuddy(reportKind_);
+    buttons->addWidget(reportKind_);
+    printButton_ = button(QStringLiteral("&Print..."), QStringLiteral("printButton"), this);
+    pdfButton_ = button(QStringLiteral("&Save as PDF..."), QStringLiteral("pdfButton"), this);
+    csvButton_ = button(QStringLiteral("&Export CSV..."), QStringLiteral("csvButton"), this);
+    testButton_ = button(QStringLiteral("&Make a test of these facts..."),
+                         QStringLiteral("testButton"), this);
+    testButton_->setToolTip(
+        QStringLiteral("A test file of the facts to practise of the grid shown (at most %1)")
+            .arg(kTestFacts));
+    for (QPushButton* b : {printButton_, pdfButton_, csvButton_, testButton_})
+        buttons->addWidget(b);
     buttons->addStretch(1);
-    closeButton = new QPushButton(QStringLiteral("Close"), this);
-    closeButton->setObjectName(QStringLiteral("closeButton"));
-    buttons->addWidget(closeButton);
+    closeButton_ = button(QStringLiteral("Close"), QStringLiteral("closeButton"), this);
+    buttons->addWidget(closeButton_);
     layout->addLayout(buttons);
-    connect(closeButton, &QPushButton::clicked, this, [this] { ctx_.windows.unload(Id); });
+
+    connect(period_, &PeriodChooser::periodChanged, this, [this] { fill(); });
+    connect(grids_, &QTabWidget::currentChanged, this, [this] { showGridNotes(); });
+    connect(closeButton_, &QPushButton::clicked, this, [this] { ctx_.windows.unload(Id); });
     wayback::install(*this, [this] { ctx_.windows.unload(Id); });
-    connect(printButton, &QPushButton::clicked, this, [this] { printReport(); });
-    connect(pdfButton, &QPushButton::clicked, this, [this] { saveReportAsPdf(); });
-    connect(csvButton, &QPushButton::clicked, this, [this] { exportCsv(); });
+    connect(printButton_, &QPushButton::clicked, this, [this] { printReport(); });
+    connect(pdfButton_, &QPushButton::clicked, this, [this] { saveReportAsPdf(); });
+    connect(csvButton_, &QPushButton::clicked, this, [this] { exportCsv(); });
+    connect(testButton_, &QPushButton::clicked, this, [this] { makeTest(); });
 }
 
 void ProgressWindow::showStudent(const QString& resultsPath) {
@@ -112,59 +130,58 @@ void ProgressWindow::showStudent(const QString& resultsPath) {
 }
 
 void ProgressWindow::load(const QString& resultsPath) {
-    resultsPath_ = resultsPath;
-    name_ = results::studentName(resultsPath);
-    heading->setText(QStringLiteral("Progress of %1").arg(name_));
-    setWindowTitle(QStringLiteral("Progress of %1").arg(name_));
+    student_ = progress::loadStudent(resultsPath);
+    heading_->setText(QStringLiteral("Progress of %1").arg(student_.name));
+    setWindowTitle(QStringLiteral("Progress of %1").arg(student_.name));
+    fill();
+}
 
-    storedResults_.clear();
-    if (const auto records = results::readResultsFile(resultsPath))
-        for (const ResultRecord& r : *records)
-            storedResults_.emplace_back(progress::storedDate(r.DateText), results::percentValue(r));
-
-    const QString logPath = answerlog::logPathForResults(resultsPath);
-    const auto answers = answerlog::readLog(logPath);
-    hasLog_ = answers.has_value() && !answers->empty();
-    data_ = progress::summarize(answers ? *answers : std::vector<answerlog::Answer>{});
-
-    summary->setText(summaryText());
-    buildChart();
+void ProgressWindow::fill() {
+    progress_ = progress::progressOf(student_, period_->period());
+    summary_->setText(summaryText());
+    chart_->setInput(chartInput());
     buildGrids();
 }
 
 QString ProgressWindow::summaryText() const {
     QStringList lines;
-    if (!hasLog_) {
+    for (const QString& problem : {student_.resultsProblem, student_.logProblem,
+                                   progress::skippedText(student_.skippedLines, student_.logName)})
+        if (!problem.isEmpty())
+            lines << problem;
+    if (!student_.hasLog && student_.logProblem.isEmpty())
         lines << QStringLiteral(
-                     "No answers have been kept for %1 yet, so there is no grid of facts. "
-                     "The chart shows the stored test results.")
-                     .arg(name_);
-        lines << QStringLiteral("Tests taken: %1.").arg(storedResults_.size());
-        return lines.join(QLatin1Char('\n'));
+                     "No answers have been kept for %1 yet, so there is no grid of facts.")
+                     .arg(student_.name);
+    lines << QStringLiteral("Tests taken in this period: %1; answers kept: %2.")
+                 .arg(progress_.tests.size())
+                 .arg(progress_.answers);
+    QStringList averages, fluent;
+    for (const progress::OperationFigures& f : progress_.operations) {
+        if (f.tests > 0)
+            averages << QStringLiteral("%1 %2% (%3)")
+                            .arg(nameOf(f.operation))
+                            .arg(qRound(f.average))
+                            .arg(progress::trendWord(f.trend));
+        if (f.answers > 0)
+            fluent << QStringLiteral("%1 %2 of %3")
+                          .arg(nameOf(f.operation))
+                          .arg(f.fluent)
+                          .arg(f.facts);
     }
-    lines << QStringLiteral("Tests taken: %1 (%2 answers kept).")
-                 .arg(qMax<size_t>(data_.tests.size(), storedResults_.size()))
-                 .arg(data_.answers);
-    QStringList averages;
-    std::vector<std::pair<QString, double>> ordered(data_.averageByOperation.begin(),
-                                                    data_.averageByOperation.end());
-    std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) {
-        return progress::operationOrder(a.first) < progress::operationOrder(b.first);
-    });
-    for (const auto& [op, avg] : ordered)
-        averages << QStringLiteral("%1 %2%").arg(progress::operationTitle(op)).arg(qRound(avg));
     if (!averages.isEmpty())
         lines << QStringLiteral("Average per operation: %1.")
                      .arg(averages.join(QStringLiteral(", ")));
-    QStringList missed;
-    for (const progress::MissedFact& f : data_.missedMost)
-        missed << QStringLiteral("%1 (missed %2 of %3)")
-                      .arg(progress::factText(f.operation, f.top, f.bottom))
-                      .arg(f.wrong)
-                      .arg(f.tried);
-    lines << (missed.isEmpty()
-                  ? QStringLiteral("No fact has been missed.")
-                  : QStringLiteral("Missed most: %1.").arg(missed.join(QStringLiteral(", "))));
+    if (!fluent.isEmpty())
+        lines << QStringLiteral("Facts fluent: %1.").arg(fluent.join(QStringLiteral(", ")));
+    QStringList practise;
+    for (const facts::Fact& fact : progress_.toPractise)
+        practise << QStringLiteral("%1 (%2 right)")
+                        .arg(facts::factText(fact), progress::recentText(progress_.model, fact));
+    if (progress_.answers > 0)
+        lines << (practise.isEmpty() ? QStringLiteral("No fact needs practice in this period.")
+                                     : QStringLiteral("Facts to practise: %1.")
+                                           .arg(practise.join(QStringLiteral(", "))));
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -172,42 +189,29 @@ progress::ChartInput ProgressWindow::chartInput() const {
     progress::ChartInput input;
     input.title = QStringLiteral("Percent correct per test");
     input.accessibleName = QStringLiteral("Chart of percent correct per test");
-    qint64 first = 0, last = 0;
-    bool any = false;
-    auto note = [&](qint64 ms) {
-        first = any ? std::min(first, ms) : ms;
-        last = any ? std::max(last, ms) : ms;
-        any = true;
-    };
-    if (hasLog_) {
-        std::map<int, progress::ChartSeries> byOperation;
-        for (const progress::TestScore& t : data_.tests) {
-            progress::ChartSeries& s = byOperation[progress::operationOrder(t.operation)];
-            s.name = progress::operationTitle(t.operation);
-            const qint64 ms = t.time.toMSecsSinceEpoch();
-            s.points.push_back(
-                {ms, t.percent(),
-                 QStringLiteral("%1, %2: %3%")
-                     .arg(QLocale().toString(t.time.date(), QLocale::ShortFormat), t.testFile)
-                     .arg(qRound(t.percent()))});
-            note(ms);
-        }
-        for (auto& [order, s] : byOperation)
-            input.series.push_back(std::move(s));
-    } else {
-        progress::ChartSeries s;
-        s.name = QStringLiteral("Stored results");
-        for (const auto& [date, percent] : storedResults_) {
-            const qint64 ms = date.startOfDay(Qt::UTC).toMSecsSinceEpoch();
-            s.points.push_back({ms, percent,
-                                QStringLiteral("%1: %2%")
-                                    .arg(QLocale().toString(date, QLocale::ShortFormat))
-                                    .arg(qRound(percent))});
-            note(ms);
-        }
-        input.series.push_back(std::move(s));
+    std::map<int, progress::ChartSeries> byOperation;  // the tests without answers last
+    qint64 first = std::numeric_limits<qint64>::max(), last = std::numeric_limits<qint64>::min();
+    for (const progress::TestResult& t : progress_.tests) {
+        const int order = t.operation ? indexOf(*t.operation) : int(std::size(kOperations));
+        progress::ChartSeries& s = byOperation[order];
+        s.name = t.operation ? nameOf(*t.operation) : QStringLiteral("Stored results");
+        const qint64 ms = t.time.toMSecsSinceEpoch();
+        s.points.push_back({ms, t.percent,
+                            QStringLiteral("%1, %2: %3%")
+                                .arg(QLocale().toString(t.date, QLocale::ShortFormat), t.testName)
+                                .arg(qRound(t.percent))});
+        first = std::min(first, ms);
+        last = std::max(last, ms);
     }
-    if (!any)
+    for (auto& [order, s] : byOperation)
+        input.series.push_back(std::move(s));
+    // The axis spans the period, or the tests when it has no ends.
+    const progress::Period& period = progress_.period;
+    if (period.from.isValid())
+        first = period.from.startOfDay(Qt::UTC).toMSecsSinceEpoch();
+    if (period.to.isValid())
+        last = period.to.endOfDay(Qt::UTC).toMSecsSinceEpoch();
+    if (first > last)
         first = last = ctx_.clock.now().toMSecsSinceEpoch();
     if (first == last)
         last = first + 24 * 3600 * 1000LL;
@@ -222,117 +226,163 @@ progress::ChartInput ProgressWindow::chartInput() const {
     return input;
 }
 
-void ProgressWindow::buildChart() {
-    if (!chart) {
-        chart = new progress::ChartWidget(chartPlace);
-        chartLayout_->addWidget(chart);
+void ProgressWindow::buildGrids() {
+    while (grids_->count() > 0) {
+        QWidget* page = grids_->widget(0);
+        grids_->removeTab(0);
+        delete page;
     }
-    chart->setInput(chartInput());
+    for (const progress::Grid& g : progress_.grids)
+        grids_->addTab(progress::makeGridTable(progress_.model, g, grids_), nameOf(g.operation));
+    if (progress_.grids.empty()) {
+        auto* none = new QLabel(QStringLiteral("No answers in this period."), grids_);
+        none->setObjectName(QStringLiteral("noGrid"));
+        grids_->addTab(none, QStringLiteral("Facts"));
+    }
+    testButton_->setEnabled(!progress_.grids.empty());
+    showGridNotes();
 }
 
-void ProgressWindow::buildGrids() {
-    grids->clear();
-    if (!hasLog_) {
-        auto* none = new QLabel(QStringLiteral("No answers kept yet."), grids);
-        grids->addTab(none, QStringLiteral("Facts"));
+void ProgressWindow::showGridNotes() {
+    const int shown = grids_->currentIndex();
+    if (shown < 0 || shown >= int(progress_.grids.size())) {
+        legend_->clear();
+        outside_->clear();
         return;
     }
-    for (const progress::FactGrid& g : data_.grids) {
-        auto* table = new QTableWidget(g.rows, g.columns, grids);
-        table->setObjectName(QStringLiteral("grid ") + g.operation);
-        table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        table->horizontalHeader()->setDefaultSectionSize(32);
-        table->verticalHeader()->setDefaultSectionSize(22);
-        QStringList rowLabels, columnLabels;
-        for (int r = 0; r < g.rows; ++r)
-            rowLabels << QString::number(r);
-        for (int c = 0; c < g.columns; ++c)
-            columnLabels << QString::number(c);
-        table->setVerticalHeaderLabels(rowLabels);
-        table->setHorizontalHeaderLabels(columnLabels);
-        for (int r = 0; r < g.rows; ++r)
-            for (int c = 0; c < g.columns; ++c) {
-                const progress::FactStats& f = g.at(r, c);
-                auto* item = new QTableWidgetItem(f.tried ? QString::number(f.right) : QString());
-                item->setBackground(QColor(progress::masteryColor(f.mastery())));
-                item->setForeground(Qt::black);
-                item->setTextAlignment(Qt::AlignCenter);
-                const QString fact = progress::factText(g.operation, r, c);
-                const QString tip =
-                    f.tried ? QStringLiteral("%1: %2, right %3 of %4 times, %5 s on average")
-                                  .arg(fact, progress::masteryWord(f.mastery()))
-                                  .arg(f.right)
-                                  .arg(f.tried)
-                                  .arg(f.averageRightSeconds(), 0, 'f', 1)
-                            : QStringLiteral("%1: never tried").arg(fact);
-                item->setToolTip(tip);
-                item->setData(Qt::AccessibleDescriptionRole, tip);
-                table->setItem(r, c, item);
-            }
-        // The grid of 0 to 12 shows whole; a larger one scrolls.
-        table->setMinimumSize(table->verticalHeader()->sizeHint().width() +
-                                  std::min(g.columns, 13) * 32 + 2 * table->frameWidth() +
-                                  table->verticalScrollBar()->sizeHint().width(),
-                              table->horizontalHeader()->sizeHint().height() +
-                                  std::min(g.rows, 13) * 22 + 2 * table->frameWidth());
-        grids->addTab(table, progress::operationTitle(g.operation));
-    }
+    const progress::Grid& g = progress_.grids[size_t(shown)];
+    QString swatches;
+    for (facts::FactState state : facts::kFactStates)
+        swatches += QStringLiteral(
+                        "<span style=\"background-color:%1; color:%2\">&nbsp;%3&nbsp;</span> "
+                        "%4&nbsp;&nbsp; ")
+                        .arg(progress::stateColour(state), progress::stateTextColour(state),
+                             state == facts::FactState::NotSeen ? QStringLiteral("&nbsp;&nbsp;")
+                                                                : progress::stateMark(state),
+                             facts::stateWord(state));
+    legend_->setText(swatches + QStringLiteral("<br>") +
+                     QStringLiteral("Rows: the %1; columns: the %2. %3")
+                         .arg(facts::rowMeaning(g.operation), facts::columnMeaning(g.operation),
+                              progress::gridLegend())
+                         .toHtmlEscaped());
+    outside_->setText(progress::outsideText(g));
 }
 
-QTableWidget* ProgressWindow::gridFor(const QString& sign) const {
-    return grids->findChild<QTableWidget*>(QStringLiteral("grid ") + sign);
+ProgressWindow::ReportKind ProgressWindow::chosenReport() const {
+    return reportKind_->currentIndex() == 1 ? ReportKind::ForTeacher : ReportKind::ForParents;
 }
 
-QString ProgressWindow::reportHtml() const {
+report::Document ProgressWindow::reportOf(ReportKind kind) const {
     progress::ReportInput input;
-    input.student = name_;
-    input.progress = data_;
-    input.storedResults = storedResults_;
-    input.hasLog = hasLog_;
-    return progress::reportHtml(input);
+    input.student = &student_;
+    input.progress = &progress_;
+    input.printedOn = ctx_.clock.now().date();
+    input.chart = [chart = chartInput()](QTextCursor& cursor) {
+        progress::insertChart(cursor, chart, QSizeF(640, 300));
+    };
+    return kind == ReportKind::ForTeacher ? progress::teachersReport(input)
+                                          : progress::parentsPage(input);
 }
 
 void ProgressWindow::printReport() {
+    const report::Document report = reportOf(chosenReport());
     QTextDocument document;
-    document.setHtml(reportHtml());
+    report::build(report, document);
     QString error;
-    if (!ctx_.printer.printDocument(document, QStringLiteral("Progress of %1").arg(name_),
-                                    &error) &&
+    if (!ctx_.printer.printDocument(document, report.title, report.orientation, &error) &&
         !error.isEmpty())
         ctx_.prompts.messageBox(error, msgbox::kOkExclamation);
 }
 
 void ProgressWindow::saveReportAsPdf() {
-    const auto path =
-        askSavePath(ctx_.prompts, QStringLiteral("Save the report as PDF"),
-                    QStringLiteral("PDF|*.pdf"), name_ + QStringLiteral(" progress.pdf"));
+    const ReportKind kind = chosenReport();
+    const auto path = askSavePath(
+        ctx_.prompts, QStringLiteral("Save the report as PDF"), QStringLiteral("PDF|*.pdf"),
+        kind == ReportKind::ForTeacher
+            ? QStringLiteral("%1 progress.pdf").arg(student_.name)
+            : QStringLiteral("%1 progress for parents.pdf").arg(student_.name));
     if (!path)
         return;
+    const report::Document report = reportOf(kind);
     QTextDocument document;
-    document.setHtml(reportHtml());
+    report::build(report, document);
     QString error;
-    if (!saveDocumentAsPdf(document, *path, QStringLiteral("Progress of %1").arg(name_), &error))
+    if (!saveDocumentAsPdf(document, *path, report.title, &error, report.orientation))
         ctx_.prompts.messageBox(error, msgbox::kOkExclamation);
 }
 
 void ProgressWindow::exportCsv() {
-    // The answer log as it is kept, and beside it one row per test.
-    const auto path =
-        askSavePath(ctx_.prompts, QStringLiteral("Export the answers as CSV"),
-                    QStringLiteral("CSV|*.csv"), name_ + QStringLiteral(" answers.csv"));
+    // The period's answers as the log keeps them, and beside them one row
+    // per test.
+    const QString title = QStringLiteral("Export the answers as CSV");
+    const auto path = askSavePath(ctx_.prompts, title, QStringLiteral("CSV|*.csv"),
+                                  student_.name + QStringLiteral(" answers.csv"));
     if (!path)
         return;
-    const datafile::ReadResult log =
-        datafile::readWhole(answerlog::logPathForResults(resultsPath_), answerlog::kLogLimit);
-    const QByteArray answers = log.status == datafile::Status::Read && !log.bytes.isEmpty()
-                                   ? log.bytes
-                                   : answerlog::headerLine();
+    QByteArray answers = answerlog::headerLine();
+    for (const answerlog::Answer& a : student_.answers)
+        if (progress_.period.contains(a.time.date()))
+            answers += answerlog::rowBytes(a);
     QString testsPath = *path;
     const qsizetype dot = testsPath.lastIndexOf(QLatin1Char('.'));
     testsPath.insert(dot > testsPath.lastIndexOf(QLatin1Char('/')) ? dot : testsPath.size(),
                      QStringLiteral(" tests"));
     QString error;
     if (!progress::writeReportFile(*path, answers, &error) ||
-        !progress::writeReportFile(testsPath, progress::testsCsv(data_), &error))
+        !progress::writeReportFile(testsPath, progress::testsCsv(progress_.tests), &error)) {
         ctx_.prompts.messageBox(error, msgbox::kOkExclamation);
+        return;
+    }
+    ctx_.prompts.messageBox(
+        QStringLiteral("The answers were written to %1 and the tests to %2.")
+            .arg(QDir::toNativeSeparators(*path), QDir::toNativeSeparators(testsPath)),
+        msgbox::kOkOnly, title);
+}
+
+void ProgressWindow::makeTest() {
+    const int shown = grids_->currentIndex();
+    if (shown < 0 || shown >= int(progress_.grids.size()))
+        return;
+    const Operation operation = progress_.grids[size_t(shown)].operation;
+    const QString title = QStringLiteral("Make a test of these facts");
+    // A test file holds one operation, in 16-bit numbers, with answers that
+    // fit the answer box.
+    std::vector<ProblemRecord> records = {
+        {qint16(numberOf(operation)), qint16(numberOf(operation))}};
+    QStringList listed;
+    for (const facts::Fact& fact :
+         facts::factsToPractise(progress_.model, operation, std::numeric_limits<int>::max())) {
+        if (int(listed.size()) >= kTestFacts)
+            break;
+        const auto fits = [](int n) { return n >= -32768 && n <= 32767; };
+        const ProblemRecord problem{qint16(fact.top), qint16(fact.bottom)};
+        if (!fits(fact.top) || !fits(fact.bottom) ||
+            !testfile::answerCanBeTyped(operation, problem))
+            continue;
+        records.push_back(problem);
+        listed << facts::factText(fact);
+    }
+    if (listed.isEmpty()) {
+        ctx_.prompts.messageBox(
+            QStringLiteral("No %1 fact needs practice in this period, so no test was made.")
+                .arg(nameOf(operation).toLower()),
+            msgbox::kOkOnly, title);
+        return;
+    }
+    const auto path = askSavePath(
+        ctx_.prompts, QStringLiteral("Save a test of %1's facts to practise").arg(student_.name),
+        QStringLiteral("Test|*.TST"),
+        QStringLiteral("%1 %2.TST").arg(student_.name, nameOf(operation).toLower()));
+    if (!path)
+        return;
+    QString error;
+    if (!progress::writeReportFile(*path, testfile::encode(records, int(records.size())), &error)) {
+        ctx_.prompts.messageBox(error, msgbox::kOkExclamation);
+        return;
+    }
+    ctx_.prompts.messageBox(
+        progress::countText(int(listed.size()), QStringLiteral("The test %2 holds %1 fact: %3."),
+                            QStringLiteral("The test %2 holds %1 facts: %3."))
+            .arg(QFileInfo(*path).fileName(), listed.join(QStringLiteral(", "))),
+        msgbox::kOkOnly, title);
 }

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One student's progress: the summary in words, the percent of each test
-// over time (one line per operation, with the honor roll's line), and a
-// mastery grid per operation, all read from the student's answer log and
-// results file when the window is shown for the student.
+// One student's progress over a period: what is wrong with the student's
+// files, the headline in words, the percent of each test over time (one
+// line per operation, with the honor roll's line), the grid of each
+// operation's facts in the fact model's states, and the facts to practise;
+// the page for parents and the teacher's report on paper and as PDF, the
+// answers and tests as CSV, and a test of the facts to practise.
 #pragma once
 
 #include "core/window_set.h"
@@ -13,13 +15,18 @@
 #include <QWidget>
 
 class AppContext;
+class PeriodChooser;
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
-class QTableWidget;
-class QVBoxLayout;
+
 namespace progress {
 class ChartWidget;
+}
+
+namespace report {
+struct Document;
 }
 
 class ProgressWindow : public QWidget, public StudentProgressView {
@@ -33,40 +40,40 @@ public:
     // Reads the student's files and fills the window without showing it.
     void load(const QString& resultsPath);
 
-    const progress::StudentProgress& data() const { return data_; }
-    QString studentName() const { return name_; }
+    QString studentName() const { return student_.name; }
+    const progress::StudentFiles& student() const { return student_; }
+    const progress::Progress& progress() const { return progress_; }
 
-    QLabel* heading = nullptr;
-    QLabel* summary = nullptr;
-    QWidget* chartPlace = nullptr;  // holds the chart once it is drawn
-    progress::ChartWidget* chart = nullptr;
-    QTabWidget* grids = nullptr;  // one mastery grid per operation
-    QLabel* legend = nullptr;
-    QPushButton* printButton = nullptr;  // the report through the print dialog
-    QPushButton* pdfButton = nullptr;    // the report as a PDF file
-    QPushButton* csvButton = nullptr;    // the answer log and the tests as CSV
-    QPushButton* closeButton = nullptr;
-
-    // The report of what the window shows, as HTML for a text document.
-    QString reportHtml() const;
-
-    // The grid of an operation's sign, or nullptr.
-    QTableWidget* gridFor(const QString& sign) const;
+    enum class ReportKind { ForParents, ForTeacher };
+    report::Document reportOf(ReportKind kind) const;
 
 private:
+    void fill();
     progress::ChartInput chartInput() const;
-    void buildChart();
     void buildGrids();
+    void showGridNotes();
     QString summaryText() const;
+    ReportKind chosenReport() const;
     void printReport();
     void saveReportAsPdf();
     void exportCsv();
+    void makeTest();
 
     AppContext& ctx_;
-    QString name_;
-    QString resultsPath_;
-    bool hasLog_ = false;
-    std::vector<std::pair<QDate, double>> storedResults_;  // from the results file
-    progress::StudentProgress data_;
-    QVBoxLayout* chartLayout_ = nullptr;
+    progress::StudentFiles student_;
+    progress::Progress progress_;
+
+    QLabel* heading_ = nullptr;
+    PeriodChooser* period_ = nullptr;
+    QLabel* summary_ = nullptr;
+    progress::ChartWidget* chart_ = nullptr;
+    QTabWidget* grids_ = nullptr;  // one grid of facts per operation answered
+    QLabel* legend_ = nullptr;
+    QLabel* outside_ = nullptr;  // the facts of the shown grid that lie outside it
+    QComboBox* reportKind_ = nullptr;
+    QPushButton* printButton_ = nullptr;  // the report through the print dialog
+    QPushButton* pdfButton_ = nullptr;    // the report as a PDF file
+    QPushButton* csvButton_ = nullptr;    // the period's answers and tests as CSV
+    QPushButton* testButton_ = nullptr;   // a test file of the shown grid's facts to practise
+    QPushButton* closeButton_ = nullptr;
 };

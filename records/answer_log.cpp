@@ -275,12 +275,18 @@ std::optional<Answer> answerOf(const std::array<QByteArrayView, 10>& f, TextCach
     if (!pass)
         return std::nullopt;
     a.pass = *pass;
-    if (const std::optional<Operation> operation = operationOfWord(QLatin1StringView(f[3])))
-        a.operation = signOf(*operation);
-    else
-        a.operation = cache.text(f[3]);
+    // A row of an operation the program does not know ("modulo") is not
+    // one it wrote.
+    const std::optional<Operation> operation = operationOfWord(QLatin1StringView(f[3]));
+    if (!operation)
+        return std::nullopt;
+    a.operation = signOf(*operation);
     if (!numberOf(f[4], a.top) || !numberOf(f[5], a.bottom) || !numberOf(f[6], a.rightAnswer) ||
         !numberOf(f[9], a.seconds))
+        return std::nullopt;
+    // "nan", "inf" and negative times are read as numbers, but are none
+    // that the program writes.
+    if (!std::isfinite(a.rightAnswer) || !(a.seconds >= 0 && a.seconds <= kLongestSeconds))
         return std::nullopt;
     a.given = cache.text(f[7]);
     if (f[8] != "right" && f[8] != "wrong")
@@ -290,6 +296,8 @@ std::optional<Answer> answerOf(const std::array<QByteArrayView, 10>& f, TextCach
 }
 
 std::optional<Answer> parseLine(QByteArrayView line, TextCache& cache) {
+    if (line.size() > kLongestRow)
+        return std::nullopt;
     std::array<QByteArrayView, 10> fields;
     if (!line.contains('"'))
         return splitPlain(line, fields) ? answerOf(fields, cache) : std::nullopt;
@@ -313,7 +321,8 @@ std::optional<Answer> parseRow(QByteArrayView line) {
     return parseLine(line, cache);
 }
 
-std::vector<Answer> parseLog(QByteArrayView bytes) {
+std::vector<Answer> parseLog(QByteArrayView bytes, int* skipped) {
+    int notRead = 0;
     std::vector<Answer> answers;
     answers.reserve(size_t(bytes.size() / 64));
     TextCache cache;
@@ -336,15 +345,34 @@ std::vector<Answer> parseLog(QByteArrayView bytes) {
             continue;
         if (std::optional<Answer> a = parseLine(line, cache))
             answers.push_back(std::move(*a));
+        else
+            ++notRead;
     }
+    if (skipped)
+        *skipped = notRead;
     return answers;
 }
 
-std::optional<std::vector<Answer>> readLog(const QString& path) {
+LogContents readAnswerLog(const QString& path) {
+    LogContents log;
     const datafile::ReadResult read = datafile::readWhole(path, kLogLimit);
-    if (read.status != datafile::Status::Read)
+    if (read.status == datafile::Status::Missing) {
+        log.missing = true;
+        return log;
+    }
+    if (read.status != datafile::Status::Read) {
+        log.problem = datafile::describe(QFileInfo(path).fileName(), read);
+        return log;
+    }
+    log.answers = parseLog(read.bytes, &log.skippedLines);
+    return log;
+}
+
+std::optional<std::vector<Answer>> readLog(const QString& path) {
+    LogContents log = readAnswerLog(path);
+    if (log.missing || !log.problem.isEmpty())
         return std::nullopt;
-    return parseLog(read.bytes);
+    return std::move(log.answers);
 }
 
 void logTestAnswer(AppContext& ctx, const QString& studentName, const ProblemRecord& problem,

@@ -88,11 +88,34 @@ constexpr qint64 kLogLimit = 32 * 1024 * 1024;
 bool appendAnswer(const QString& path, const Answer& answer, QString* error,
                   int lockWaitMs = kAppendLockWaitMs);
 
+// A line longer than this is no row the program wrote (a test file's name
+// is at most 255 bytes, an answer a few characters): it is not read.
+constexpr qsizetype kLongestRow = 1024;
+// A card shown longer than a week is no answer the program timed.
+constexpr double kLongestSeconds = 7 * 24 * 3600;
+
+// A log as read: its rows, and how many lines could not be read.
+struct LogContents {
+    std::vector<Answer> answers;  // oldest first
+    int skippedLines = 0;         // lines that are not a row (the header line is not counted)
+    bool missing = false;         // no log: nothing answered yet
+    // Why the file could not be read, naming it ("ANNA.LOG is a folder");
+    // empty when it was read or is missing.
+    QString problem;
+};
+
+// Reads a log: only a regular file up to kLogLimit bytes.
+LogContents readAnswerLog(const QString& path);
 // The rows of a log, oldest first; rows that cannot be read are skipped.
 // Nothing when the file cannot be read (missing, not a plain file, or
 // longer than kLogLimit).
 std::optional<std::vector<Answer>> readLog(const QString& path);
-std::vector<Answer> parseLog(QByteArrayView bytes);
+// A line cannot be read when it does not have the ten fields, or one of
+// them is not what the log writes: a time, a pass, one of the four
+// operations, whole numbers, a finite right answer, right or wrong, and
+// seconds from 0 to kLongestSeconds; or when it is longer than kLongestRow.
+// `skipped` (when given) counts them.
+std::vector<Answer> parseLog(QByteArrayView bytes, int* skipped = nullptr);
 // One row's fields, the quoting undone; nothing for a row that is not one.
 std::optional<Answer> parseRow(QByteArrayView line);
 

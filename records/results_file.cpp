@@ -57,6 +57,14 @@ QString recordText(const QByteArray& bytes) {
     return text;
 }
 
+QDate storedDate(const ResultRecord& record) {
+    QDate date =
+        QDate::fromString(QString::fromLatin1(record.DateText), QStringLiteral("MM-dd-yy"));
+    if (date.isValid() && date.year() < 1950)
+        date = date.addYears(100);
+    return date;
+}
+
 double percentValue(const ResultRecord& record) {
     return basic::numberValue(recordText(record.PercentText));
 }

@@ -7,6 +7,7 @@
 #include "core/state.h"
 #include "records/result_record.h"
 
+#include <QDate>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -39,6 +40,10 @@ QString recordText(const QByteArray& bytes);
 // with its trailing blanks, a suffix that lines up the percent signs, and the
 // test name.
 QString rowText(const ResultRecord& record);
+
+// The date of a stored result, read from its "12-13-26" (month-day-year,
+// the years 1950 to 2049); an invalid date when the field holds none.
+QDate storedDate(const ResultRecord& record);
 
 // The number value of the percentage field (0 for a field of blanks).
 double percentValue(const ResultRecord& record);

@@ -9,53 +9,59 @@ namespace records {
 
 namespace {
 
-QString row(const QString& name, const QString& value) {
-    return QStringLiteral("<tr><td>%1</td><td><b>%2</b></td></tr>")
-        .arg(name, value.trimmed().toHtmlEscaped());
+std::vector<report::Cell> row(const QString& name, const QString& value) {
+    return {report::Cell(name), report::Cell(value.trimmed(), report::Align::Left, true)};
 }
 
 }  // namespace
 
-QString resultsPageHtml(const ResultsPage& result) {
-    QString html = QStringLiteral("<table cellpadding=\"2\">");
-    html += row(QCoreApplication::translate("ResultsPage", "Student"),
-                result.student.isEmpty() ? QCoreApplication::translate("ResultsPage", "(no name)")
-                                         : result.student);
-    html += row(QCoreApplication::translate("ResultsPage", "Test file"), result.testFile);
-    html += row(QCoreApplication::translate("ResultsPage", "Date and time"),
-                language::dateTimeText(result.scoredAt, QStringLiteral("yyyy-MM-dd HH:mm")));
-    html += row(
+report::Document resultsPageReport(const ResultsPage& page) {
+    report::Document doc;
+    doc.title = QCoreApplication::translate("ResultsPage", "Numerola results");
+    report::Table facts;
+    facts.border = false;
+    facts.cellPadding = 2;
+    facts.rows.push_back(row(QCoreApplication::translate("ResultsPage", "Student"),
+                             page.student.isEmpty()
+                                 ? QCoreApplication::translate("ResultsPage", "(no name)")
+                                 : page.student));
+    facts.rows.push_back(
+        row(QCoreApplication::translate("ResultsPage", "Test file"), page.testFile));
+    facts.rows.push_back(
+        row(QCoreApplication::translate("ResultsPage", "Date and time"),
+            language::dateTimeText(page.scoredAt, QStringLiteral("yyyy-MM-dd HH:mm"))));
+    facts.rows.push_back(row(
         QCoreApplication::translate("ResultsPage", "Score"),
         QCoreApplication::translate("ResultsPage", "%1% correct: %2 of %3 problems right, %4 wrong")
-            .arg(QString::number(result.percentCorrect), result.correct.trimmed(),
-                 result.problems.trimmed(), result.incorrect.trimmed()));
-    html += row(QCoreApplication::translate("ResultsPage", "Time taken"),
-                result.timeTaken.trimmed().isEmpty()
-                    ? QCoreApplication::translate("ResultsPage", "(not timed)")
-                    : result.timeTaken);
-    html += QStringLiteral("</table>");
-    if (result.missed.empty()) {
-        html += QStringLiteral("<p>%1</p>")
-                    .arg(QCoreApplication::translate("ResultsPage", "No problem was missed."));
-        return html;
+            .arg(QString::number(page.percentCorrect), page.correct.trimmed(),
+                 page.problems.trimmed(), page.incorrect.trimmed())));
+    facts.rows.push_back(row(QCoreApplication::translate("ResultsPage", "Time taken"),
+                             page.timeTaken.trimmed().isEmpty()
+                                 ? QCoreApplication::translate("ResultsPage", "(not timed)")
+                                 : page.timeTaken));
+    doc.add(facts);
+    if (page.missed.empty()) {
+        doc.add(report::Paragraph{
+            QCoreApplication::translate("ResultsPage", "No problem was missed.")});
+        return doc;
     }
-    html += QStringLiteral(
-                "<p><b>%1</b></p><table border=\"1\" cellspacing=\"0\" "
-                "cellpadding=\"3\"><tr><th>%2</th><th>%3</th>"
-                "<th>%4</th></tr>")
-                .arg(QCoreApplication::translate("ResultsPage", "Problems missed"),
-                     QCoreApplication::translate("ResultsPage", "Problem"),
-                     QCoreApplication::translate("ResultsPage", "Right answer"),
-                     QCoreApplication::translate("ResultsPage", "Answer given"));
-    for (const MissedAnswer& m : result.missed)
-        html += QStringLiteral(
-                    "<tr><td>%1</td><td align=\"right\">%2</td>"
-                    "<td align=\"right\">%3</td></tr>")
-                    .arg(m.problem.toHtmlEscaped(), m.rightAnswer.toHtmlEscaped(),
-                         m.given.isEmpty() ? QCoreApplication::translate("ResultsPage", "(none)")
-                                           : m.given.toHtmlEscaped());
-    html += QStringLiteral("</table>");
-    return html;
+    doc.add(report::Paragraph{QCoreApplication::translate("ResultsPage", "Problems missed"), true});
+    report::Table missed;
+    missed.headerRows = 1;
+    const auto bold = [](const QString& cell) {
+        return report::Cell(cell, report::Align::Left, true);
+    };
+    missed.rows.push_back({bold(QCoreApplication::translate("ResultsPage", "Problem")),
+                           bold(QCoreApplication::translate("ResultsPage", "Right answer")),
+                           bold(QCoreApplication::translate("ResultsPage", "Answer given"))});
+    for (const MissedAnswer& m : page.missed)
+        missed.rows.push_back(
+            {report::Cell(m.problem), report::Cell(m.rightAnswer, report::Align::Right),
+             report::Cell(
+                 m.given.isEmpty() ? QCoreApplication::translate("ResultsPage", "(none)") : m.given,
+                 report::Align::Right)});
+    doc.add(missed);
+    return doc;
 }
 
 }  // namespace records

@@ -4,6 +4,8 @@
 // with the answers given.
 #pragma once
 
+#include "platform/report.h"
+
 #include <QDateTime>
 #include <QString>
 #include <vector>
@@ -29,7 +31,8 @@ struct ResultsPage {
     std::vector<MissedAnswer> missed;
 };
 
-// The page's text as HTML for a text document.
-QString resultsPageHtml(const ResultsPage& page);
+// The page's text as a report: the student, the test file, the date and
+// time, the score and the time taken, then the problems missed.
+report::Document resultsPageReport(const ResultsPage& page);
 
 }  // namespace records

@@ -2,27 +2,23 @@
 #include "records/results_window.h"
 
 #include "core/app_context.h"
-#include "platform/basic_text.h"
 #include "platform/panel3d.h"
+#include "platform/report_document.h"
 #include "platform/twips.h"
 #include "platform/way_back.h"
 #include "platform/window_style.h"
-#include "practice/flash_card_window.h"
 #include "records/honor_roll.h"
 #include "records/pass_score.h"
-#include "records/result_record.h"
-#include "records/result_store.h"
 #include "records/results_page.h"
+#include "records/test_session.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QPushButton>
 #include <QStyle>
 #include <QTextDocument>
-#include <QTimer>
 
-NUMREG7::NUMREG7(AppContext& ctx, RedoHooks hooks) : ctx_(ctx), hooks_(std::move(hooks)) {
+NUMREG7::NUMREG7(AppContext& ctx) : ctx_(ctx) {
     setObjectName(QStringLiteral("NUMREG7"));
     style::setupWindow(*this, style::Border::FixedDialog);
     const QFont windowFont = style::font(style::kMsSansSerif, 8.25, true);
@@ -31,12 +27,28 @@ NUMREG7::NUMREG7(AppContext& ctx, RedoHooks hooks) : ctx_(ctx), hooks_(std::move
     // No caption: the name is for screen readers.
     setAccessibleName(QStringLiteral("Test results and honor roll"));
 
-    Label18 = makePanel(this, "Label18", QString(), Panel3D::Role::Label, {2535, 150, 2580, 525},
-                        windowFont);
+    buildScore(windowFont);
+    buildTimes(windowFont);
+    buildCongratulations();
+    buildHonorRoll(windowFont);
+    buildButtons();
+    fitCaptions();
+    wayback::install(*this, [this] { continueOn(); });
+
+    // Load: the window's place, then the honor roll.
+    twips::placeWindow(*this, kWidth, kHeight, 2, 9, twips::Top::FromScreenOnly);
+    loadHonorRoll();
+}
+
+NUMREG7::~NUMREG7() = default;
+
+void NUMREG7::buildScore(const QFont& font) {
+    Label18 =
+        makePanel(this, "Label18", QString(), Panel3D::Role::Label, {2535, 150, 2580, 525}, font);
     Label1 = makePanel(this, "Label1", QStringLiteral("% Correct"), Panel3D::Role::Label,
-                       {2550, 720, 2535, 300}, windowFont);
+                       {2550, 720, 2535, 300}, font);
     Label2 = makePanel(this, "Label2", QStringLiteral("% Incorrect"), Panel3D::Role::Label,
-                       {2535, 1110, 2565, 300}, windowFont);
+                       {2535, 1110, 2565, 300}, font);
 
     const int rowTops[] = {195, 465, 750, 1035, 1305};
     Panel3D** headings[] = {&Label3, &label4, &Label5, &Label6, &Label7};
@@ -45,22 +57,25 @@ NUMREG7::NUMREG7(AppContext& ctx, RedoHooks hooks) : ctx_(ctx), hooks_(std::move
     Panel3D** counts[] = {&Label8, &Label9, &Label10, &Label11, &Label12};
     const char* countNames[] = {"Label8", "Label9", "Label10", "Label11", "Label12"};
     for (int row = 0; row < 5; ++row) {
-        *headings[row] =
-            makePanel(this, headingNames[row], QString::fromLatin1(headingTexts[row]),
-                      Panel3D::Role::Label, {150, rowTops[row], 1200, 255}, windowFont);
+        *headings[row] = makePanel(this, headingNames[row], QString::fromLatin1(headingTexts[row]),
+                                   Panel3D::Role::Label, {150, rowTops[row], 1200, 255}, font);
         *counts[row] = makePanel(this, countNames[row], QString(), Panel3D::Role::Label,
-                                 {1410, rowTops[row], 435, 255}, windowFont);
+                                 {1410, rowTops[row], 435, 255}, font);
     }
+}
 
+void NUMREG7::buildTimes(const QFont& font) {
     Label14 = makePanel(this, "Label14", QStringLiteral("Test time"), Panel3D::Role::Label,
-                        {135, 1680, 1230, 240}, windowFont);
-    Label15 = makePanel(this, "Label15", QString(), Panel3D::Role::Label, {1485, 1680, 2565, 240},
-                        windowFont);
+                        {135, 1680, 1230, 240}, font);
+    Label15 =
+        makePanel(this, "Label15", QString(), Panel3D::Role::Label, {1485, 1680, 2565, 240}, font);
     Label16 = makePanel(this, "Label16", QStringLiteral("Finish time"), Panel3D::Role::Label,
-                        {135, 1950, 1230, 240}, windowFont);
-    Label17 = makePanel(this, "Label17", QString(), Panel3D::Role::Label, {1485, 1950, 2565, 240},
-                        windowFont);
+                        {135, 1950, 1230, 240}, font);
+    Label17 =
+        makePanel(this, "Label17", QString(), Panel3D::Role::Label, {1485, 1950, 2565, 240}, font);
+}
 
+void NUMREG7::buildCongratulations() {
     Label13 = makePanel(this, "Label13", QStringLiteral("CONGRATULATIONS"), Panel3D::Role::Label,
                         {1260, 2475, 3960, 570}, style::font(style::kMsSansSerif, 9.75, true));
     Label13->setTextColor(style::fromBgr(0x00800080));
@@ -72,15 +87,19 @@ NUMREG7::NUMREG7(AppContext& ctx, RedoHooks hooks) : ctx_(ctx), hooks_(std::move
     Image1->setScaledContents(true);
     twips::place(*Image1, 348, 2484, 480, 480);
     Image1->hide();
+}
 
+void NUMREG7::buildHonorRoll(const QFont& font) {
     Label19 = makePanel(this, "Label19", QStringLiteral("Honor Roll"), Panel3D::Role::Label,
-                        {5775, 105, 1920, 315}, windowFont);
-    Panel3d1 = makePanel(this, "Panel3d1", QString(), Panel3D::Role::Label, {5475, 495, 2280, 2145},
-                         windowFont);
+                        {5775, 105, 1920, 315}, font);
+    Panel3d1 =
+        makePanel(this, "Panel3d1", QString(), Panel3D::Role::Label, {5475, 495, 2280, 2145}, font);
     List1 = new QListWidget(Panel3d1);
     List1->setObjectName(QStringLiteral("List1"));
     List1->setGeometry(Panel3d1->rect());
+}
 
+void NUMREG7::buildButtons() {
     const QFont buttonFont = style::font(style::kMsSansSerif, 9.75, true);
     Command3 = makePanel(this, "Command3", QStringLiteral("Clear Honor Roll"),
                          Panel3D::Role::Button, {5475, 2685, 2280, 435}, buttonFont);
@@ -93,6 +112,12 @@ NUMREG7::NUMREG7(AppContext& ctx, RedoHooks hooks) : ctx_(ctx), hooks_(std::move
     Check1->setObjectName(QStringLiteral("Check1"));
     twips::place(*Check1, 195, 3555, 2535, 285);
 
+    connect(Command1, &Panel3D::clicked, this, [this] { continueOn(); });
+    connect(Command2, &Panel3D::clicked, this, [this] { print(); });
+    connect(Command3, &Panel3D::clicked, this, [this] { clearHonorRoll(); });
+}
+
+void NUMREG7::fitCaptions() {
     // The stand-in for MS Sans Serif is wider than the original, so a fixed
     // caption that would be cut off is set a little smaller instead.
     for (Panel3D* heading : {Label3, label4, Label5, Label6, Label7, Label14, Label16, Label19})
@@ -102,16 +127,12 @@ NUMREG7::NUMREG7(AppContext& ctx, RedoHooks hooks) : ctx_(ctx), hooks_(std::move
                                Check1->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
     Check1->setFont(
         style::fontThatFits(Check1->font(), Check1->text(), Check1->width() - checkIndicator - 2));
+}
 
-    connect(Command1, &Panel3D::clicked, this, [this] { continueOn(); });
-    connect(Command2, &Panel3D::clicked, this, [this] { print(); });
-    connect(Command3, &Panel3D::clicked, this, [this] { clearHonorRoll(); });
-    wayback::install(*this, [this] { continueOn(); });
-
-    // Load: the window's place, then the honor roll.
-    twips::placeWindow(*this, kWidth, kHeight, 2, 9, twips::Top::FromScreenOnly);
+void NUMREG7::loadHonorRoll() {
     const honorroll::Loaded roll = honorroll::read();
     loadedRoll_ = roll.entries;
+    roll_ = roll.entries;
     List1->addItems(roll.entries);
     if (roll.status == honorroll::Loaded::Status::Missing)
         ctx_.prompts.messageBox(
@@ -120,12 +141,11 @@ NUMREG7::NUMREG7(AppContext& ctx, RedoHooks hooks) : ctx_(ctx), hooks_(std::move
         ctx_.prompts.messageBox(roll.message, msgbox::kOkExclamation);
 }
 
-void NUMREG7::setStudentName(const QString& name) {
-    Label18->setCaption(name);
-}
-
-QString NUMREG7::studentName() const {
-    return Label18->caption();
+void NUMREG7::showSession(std::shared_ptr<const records::TestSession> session,
+                          std::function<void()> onContinue) {
+    session_ = std::move(session);
+    onContinue_ = std::move(onContinue);
+    Label18->setCaption(session_ ? session_->student : QString());
 }
 
 void NUMREG7::showScore(const PassScore& score) {
@@ -137,7 +157,6 @@ void NUMREG7::showScore(const PassScore& score) {
     Label11->setCaption(score.finished);
     Label12->setCaption(score.notFinished);
     Check1->setVisible(score.offerRedo);
-    scoredAt_ = ctx_.clock.now();
     if (score.congratulate) {
         Label13->show();
         Image1->show();
@@ -153,89 +172,31 @@ void NUMREG7::showTimeTaken(const QString& text) {
 }
 
 void NUMREG7::addToHonorRoll(const QString& line) {
+    roll_.append(line);
     List1->addItem(line);
 }
 
-void NUMREG7::clearMissedAnswers() {
-    missedAnswers_.clear();
+bool NUMREG7::redoChosen() const {
+    return Check1->isChecked();
 }
 
-void NUMREG7::addMissedAnswer(const records::MissedAnswer& missed) {
-    missedAnswers_.push_back(missed);
-}
-
-records::ResultsPage NUMREG7::resultsPage() const {
-    return {studentName(),      ctx_.state.TestFileName,
-            scoredAt_,          roundedPercent(ctx_.state.PercentCorrect),
-            Label8->caption(),  Label9->caption(),
-            Label10->caption(), Label17->caption(),
-            missedAnswers_};
-}
-
-QStringList NUMREG7::honorRoll() const {
-    QStringList entries;
-    for (int row = 0; row < List1->count(); ++row)
-        entries.append(List1->item(row)->text());
-    return entries;
-}
-
-void NUMREG7::continueOn() {
-    ProgramState& s = ctx_.state;
-    s.ResultRecord =
-        results::buildRecord(s.PercentCorrect, ctx_.clock.now().date(), s.TestFileName);
-    // Another copy of the program sharing the folder may be storing at the
-    // same moment: the result and the honor roll are stored under the
-    // folder's lock, waited for a bounded time, again as often as asked.
-    for (;;) {
-        const records::StoreResult stored = records::storeResult(
-            studentName(), s.ResultRecord, loadedRoll_, honorRoll(), lockWaitMs);
-        if (!stored.locked) {
-            const int again = ctx_.prompts.messageBox(
-                stored.messages.join(QLatin1Char(' ')) +
-                    QStringLiteral("  Click OK to try again, or Cancel to go on without storing "
-                                   "this result."),
-                msgbox::kOkCancelExclamation);
-            if (again == msgbox::kOk)
-                continue;
-            break;
-        }
-        for (const QString& message : stored.messages)
-            ctx_.prompts.messageBox(message, msgbox::kOkExclamation);
-        break;
-    }
-
+void NUMREG7::putAway() {
     Image1->hide();
     Label13->hide();
     hide();
-    if (Check1->isChecked())
-        runRedoPass();
-    if (ctx_.ending())
-        return;
-
-    s.TestInProgress = False;
-    ctx_.windows.unload(Id);
-    ctx_.windows.show(WindowId::TESTMENU);
 }
 
-void NUMREG7::runRedoPass() {
-    ProgramState& s = ctx_.state;
-    Form1& card = ctx_.windows.get<Form1>();
-    card.show();
-    if (hooks_.startClock)
-        hooks_.startClock();
-    card.setWindowTitle(QStringLiteral("REDO ERRORS"));
-    s.GradedTest = False;
-    s.TimedTestAnswer = 0;
-    card.showStopButton(true);
-    s.RedoErrorsOn = True;
-    s.ProblemCount =
-        basic::toInteger(basic::roundHalfEven(basic::numberValue(Label10->caption()))).value_or(0);
-    if (hooks_.runPass)
-        hooks_.runPass();
-    s.RedoErrorsOn = False;
-    card.showStopButton(false);
-    card.stopTestClock();
-    card.setWindowTitle(QStringLiteral("Numerola for Windows"));
+void NUMREG7::continueOn() {
+    if (onContinue_) {
+        // The runner may unload this window: the way on is kept while it runs.
+        const std::function<void()> onContinue = onContinue_;
+        onContinue();
+        return;
+    }
+    putAway();
+    ctx_.state.TestInProgress = False;
+    ctx_.windows.unload(Id);
+    ctx_.windows.show(WindowId::TESTMENU);
 }
 
 void NUMREG7::print() {
@@ -263,7 +224,9 @@ void NUMREG7::print() {
     // Under it, the result as text.
     QTextDocument text;
     text.setDefaultFont(style::font(style::kTimesNewRoman, 11));
-    text.setHtml(records::resultsPageHtml(resultsPage()));
+    report::build(records::resultsPageReport(
+                      records::resultsPage(session_ ? *session_ : records::TestSession{})),
+                  text);
     if (!ctx_.printer.available()) {
         offerPdf(image, text);
         return;
@@ -281,7 +244,7 @@ void NUMREG7::offerPdf(const QImage& image, QTextDocument& text) {
                                                "page as a PDF file instead?"),
                                 msgbox::kYesNoQuestion, title) != msgbox::kYes)
         return;
-    const QString name = studentName().trimmed();
+    const QString name = session_ ? session_->student.trimmed() : QString();
     const std::optional<QString> path = askSavePath(
         ctx_.prompts, title, QStringLiteral("PDF|*.pdf"),
         (name.isEmpty() ? QString() : name + QLatin1Char(' ')) + QStringLiteral("results.pdf"));
@@ -296,6 +259,8 @@ void NUMREG7::clearHonorRoll() {
     const int answer = ctx_.prompts.messageBox(
         QStringLiteral("Click the OK button to erase all names from the Honor Roll."),
         msgbox::kOkCancelExclamation, QStringLiteral("New Honor Roll"));
-    if (answer == msgbox::kOk)
+    if (answer == msgbox::kOk) {
+        roll_.clear();
         List1->clear();
+    }
 }

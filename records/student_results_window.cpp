@@ -93,64 +93,71 @@ void Form2::continueToMenu() {
     ctx_.windows.unload(WindowId::Form2);
 }
 
-void ShowStudentResults(AppContext& ctx) {
-    ProgramState& state = ctx.state;
-    ctx.windows.hide(WindowId::TESTMENU);
-    Form2& window = ctx.windows.get<Form2>();
-
-    PlaySoundFile(ctx, state.QuestionSound);
-    const std::optional<QString> chosen = ctx.prompts.openFile(
-        QStringLiteral("Open test results file"), QStringLiteral("*.rlt"), QStringLiteral("*.rlt"));
-    if (!chosen || QFileInfo(*chosen).fileName().isEmpty()) {
-        ctx.windows.show(WindowId::TESTMENU);
-        ctx.windows.unload(WindowId::Form2);
+void Form2::ShowStudentResults() {
+    ctx_.windows.hide(WindowId::TESTMENU);
+    PlaySoundFile(ctx_, ctx_.state.QuestionSound);
+    const std::optional<QString> path = chooseResultsFile();
+    if (!path) {
+        continueToMenu();
         return;
     }
+    ctx_.state.TestFilePath = *path;
+    Panel3d2->setCaption(kHeading + results::studentName(*path));
+    const std::optional<std::vector<ResultRecord>> records = readRecords(*path);
+    if (!records) {
+        continueToMenu();
+        return;
+    }
+    listRecords(*records);
+    twips::placeWindow(*this, kWidth, kHeight, 2, 9, twips::Top::FromScreenOnly);
+    show();
+}
 
-    // A typed name that matches a student's file in all but letter case and
-    // trailing blanks and dots opens that file: one child, one file.
-    QString path = *chosen;
-    if (datafile::kindOf(path) == datafile::Kind::Missing) {
-        const QFileInfo typed(path);
+std::optional<QString> Form2::chooseResultsFile() {
+    const std::optional<QString> chosen = ctx_.prompts.openFile(
+        QStringLiteral("Open test results file"), QStringLiteral("*.rlt"), QStringLiteral("*.rlt"));
+    if (!chosen || QFileInfo(*chosen).fileName().isEmpty())
+        return std::nullopt;
+    // One child, one file.
+    if (datafile::kindOf(*chosen) == datafile::Kind::Missing) {
+        const QFileInfo typed(*chosen);
         const QString matched =
-            studentfile::resultsFileFor(results::studentName(path), typed.absoluteDir());
+            studentfile::resultsFileFor(results::studentName(*chosen), typed.absoluteDir());
         if (typed.fileName().endsWith(QLatin1String(".RLT"), Qt::CaseInsensitive) &&
             datafile::kindOf(typed.absoluteDir().filePath(matched)) != datafile::Kind::Missing)
-            path = typed.absoluteDir().filePath(matched);
+            return typed.absoluteDir().filePath(matched);
     }
-    state.TestFilePath = path;
-    window.Panel3d2->setCaption(kHeading + results::studentName(path));
+    return chosen;
+}
 
+std::optional<std::vector<ResultRecord>> Form2::readRecords(const QString& path) {
     // A file that cannot be read shows no list (no list is better than one
     // whose average is wrong) and is named with what is wrong.
     QString problem;
-    const std::vector<ResultRecord> records =
+    std::vector<ResultRecord> records =
         results::readResultsFile(path, &problem).value_or(std::vector<ResultRecord>{});
-    state.RecordCount =
+    ctx_.state.RecordCount =
         static_cast<Integer>(std::min<size_t>(records.size(), std::numeric_limits<Integer>::max()));
     if (!problem.isEmpty()) {
-        ctx.prompts.messageBox(
+        ctx_.prompts.messageBox(
             QStringLiteral("The results file %1, so its results cannot be shown.").arg(problem),
             msgbox::kOkExclamation, QStringLiteral("Studen Results"));
-        ctx.windows.show(WindowId::TESTMENU);
-        ctx.windows.unload(WindowId::Form2);
-        return;
+        return std::nullopt;
     }
     if (records.empty()) {
-        ctx.prompts.messageBox(QStringLiteral("There are no results for this student."),
-                               msgbox::kOkOnly, QStringLiteral("Studen Results"));
-        ctx.windows.show(WindowId::TESTMENU);
-        ctx.windows.unload(WindowId::Form2);
-        return;
+        ctx_.prompts.messageBox(QStringLiteral("There are no results for this student."),
+                                msgbox::kOkOnly, QStringLiteral("Studen Results"));
+        return std::nullopt;
     }
+    return records;
+}
 
+void Form2::listRecords(const std::vector<ResultRecord>& records) {
     QStringList rows;
     rows.reserve(static_cast<qsizetype>(records.size()));
     for (const ResultRecord& record : records)
         rows.append(results::rowText(record));
-    window.List1->addItems(rows);
-    state.ResultRecord = records.back();
-    window.Panel3d3->setCaption(results::averageText(records));
-    twips::placeWindow(window, Form2::kWidth, Form2::kHeight, 2, 9, twips::Top::FromScreenOnly);
-    window.show();
+    List1->addItems(rows);
+    ctx_.state.ResultRecord = records.back();
+    Panel3d3->setCaption(results::averageText(records));
 }

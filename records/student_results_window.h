@@ -3,9 +3,12 @@
 // average, and the clearing of the student's results file.
 #pragma once
 
+#include "core/state.h"
 #include "core/window_set.h"
 
 #include <QWidget>
+#include <optional>
+#include <vector>
 
 class AppContext;
 class Panel3D;
@@ -20,6 +23,25 @@ public:
 
     explicit Form2(AppContext& ctx);
 
+    // The testing menu's "Student Results": asks for a results file, lists
+    // its records and shows the window; with no file or no record it goes
+    // back to the testing menu and the window is unloaded. Leaves
+    // TestFilePath holding the results file's path.
+    void ShowStudentResults();
+
+private:
+    // The results file the teacher picks: a typed name that matches a
+    // student's file in all but letter case and trailing blanks and dots
+    // opens that file. Nothing when the dialog is cancelled.
+    std::optional<QString> chooseResultsFile();
+    // The records of the file, or nothing (told) when there is none to show.
+    std::optional<std::vector<ResultRecord>> readRecords(const QString& path);
+    void listRecords(const std::vector<ResultRecord>& records);
+    void clearList();
+    void continueToMenu();
+
+    AppContext& ctx_;
+
     Panel3D* Panel3d2 = nullptr;    // heading with the student's name
     Panel3D* SSPanel2 = nullptr;    // column headings
     Panel3D* Panel3d1 = nullptr;    // frame of the list
@@ -30,15 +52,4 @@ public:
     // "Progress": the progress window for the student whose file is shown;
     // in the free space between "Clear list" and "Continue".
     Panel3D* ProgressButton = nullptr;
-
-private:
-    void clearList();
-    void continueToMenu();
-
-    AppContext& ctx_;
 };
-
-// The testing menu's "Student Results": asks for a results file, lists its
-// records in the viewer and shows it; with no file or no record it goes back
-// to the testing menu. Leaves TestFilePath holding the results file's path.
-void ShowStudentResults(AppContext& ctx);

@@ -29,8 +29,20 @@ public:
     // the window hidden.
     void clearAdditionOptions();
 
+private:
     // The nine boxes in the order OK checks them (Text1 first).
     std::array<LimitTextBox*, limits::kBoxCount> boxes() const;
+
+    void buildRangeFrames();
+    void buildModeFrames();
+    void nameForScreenReaders();
+    void load();
+    void optionClicked();
+    void okClicked();
+    limits::AdditionChoice additionChoice() const;
+
+    AppContext& ctx_;
+    QButtonGroup* options_ = nullptr;
 
     QGroupBox* Frame1 = nullptr;  // "Addition": the addition modes
     QGroupBox* Frame2 = nullptr;  // "Addition": its range
@@ -70,16 +82,4 @@ public:
     QCheckBox* Check1 = nullptr;  // specific multiplier
     QCheckBox* Check2 = nullptr;  // specific divisor
     QCheckBox* Check3 = nullptr;  // specific subtractor
-
-private:
-    void buildRangeFrames();
-    void buildModeFrames();
-    void nameForScreenReaders();
-    void load();
-    void optionClicked();
-    void okClicked();
-    limits::AdditionChoice additionChoice() const;
-
-    AppContext& ctx_;
-    QButtonGroup* options_ = nullptr;
 };

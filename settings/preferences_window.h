@@ -23,6 +23,19 @@ public:
 
     explicit PREFMENU(AppContext& ctx);
 
+private:
+    void build();
+    void loadFromSettings();
+
+    void setPause();
+    void moveFlashcard();
+    void loadNewPicture();
+    void applyAndLeave();
+
+    Form1& card();
+
+    AppContext& ctx_;
+
     Panel3D* SSPanel13 = nullptr;  // title
 
     QGroupBox* Frame1 = nullptr;  // "Options"
@@ -48,17 +61,4 @@ public:
 
     Panel3D* SSPanel14 = nullptr;  // "Multiplication table"
     Panel3D* SSPanel17 = nullptr;  // "OK"
-
-private:
-    void build();
-    void loadFromSettings();
-
-    void setPause();
-    void moveFlashcard();
-    void loadNewPicture();
-    void applyAndLeave();
-
-    Form1& card();
-
-    AppContext& ctx_;
 };

@@ -48,6 +48,42 @@ std::vector<HelpTopic> makeTopics() {
              "return to the main menu from the card window. <b>Main Menu</b> takes you "
              "back without practising.</p>"),
          {W::MENURUN}},
+        {QStringLiteral("facts"),
+         QStringLiteral("Practise my facts"),
+         QStringLiteral(
+             "<p><b>Practise my facts</b> in the practice menu helps you learn your facts by "
+             "heart, a few at a time. Type your name (the same name you use for tests), choose "
+             "what to practise and how far the facts go, <b>to 10</b> or <b>to 12</b>, and "
+             "click <b>Start</b>.</p>"
+             "<p>Type each answer and press <b>Enter</b>. A fact you know by heart is right and "
+             "quick. When an answer is wrong or slow, the card shows the right answer, and the "
+             "fact comes back two cards later. A session lasts about 5 minutes or 40 cards. You "
+             "can stop at any time with <b>Return to Main Menu</b> or the Esc key: every answer "
+             "is kept.</p>"
+             "<p>The first time you practise something, Numerola asks each fact once to find "
+             "out what you know already, so you do not start with facts you know.</p>"
+             "<p>For grown-ups: a fact counts as known by heart (fluent) when two of its last "
+             "three answers were right within 3 seconds plus the child's own typing time, the "
+             "last one right. Facts due for review (1, 3, 7 and 21 days after that) come first; "
+             "at most four new facts come in a session, in a helpful order, each among known "
+             "ones. Every answer goes into the student's answer log, NAME.LOG, with the pass "
+             "<i>practice</i> (or <i>placement</i> for the first session's questions).</p>"),
+         {W::FactPractice}},
+        {QStringLiteral("factsummary"),
+         QStringLiteral("After practising your facts"),
+         QStringLiteral(
+             "<p>At the end of a session you see how many cards you answered and how many were "
+             "right, how many facts you learned by heart today, how many of all the facts you "
+             "know by heart, and on how many days in a row you have practised. <b>Main "
+             "Menu</b> goes back.</p>"),
+         {W::FactSummary}},
+        {QStringLiteral("certificate"),
+         QStringLiteral("Your certificate"),
+         QStringLiteral(
+             "<p>When you know every fact by heart, you earn a certificate with your name and "
+             "the date. <b>Print</b> prints it, and <b>Save as PDF</b> saves it as a file to "
+             "print later or send. <b>Close</b> goes back.</p>"),
+         {W::FactCertificate}},
         {QStringLiteral("card"),
          QCoreApplication::translate("Help", "The flash card"),
          QCoreApplication::translate(
@@ -143,17 +179,37 @@ std::vector<HelpTopic> makeTopics() {
          {W::Form2}},
         {QStringLiteral("progress"),
          QCoreApplication::translate("Help", "Progress"),
-         QCoreApplication::translate(
-             "Help",
-             "<p><b>Progress</b> in the student results window shows how that student is doing: "
-             "a chart of the score of each test, one line for each kind of problem, with the "
-             "honor roll's line at 90 percent; a grid of facts for each kind (top number down, "
-             "bottom number across) in grey for never tried, red for mostly wrong, yellow for "
-             "right but slow and green for mastered; and the facts missed most. Point at a "
-             "square to see its counts. <b>Print</b>, <b>Save as PDF</b> and <b>Export CSV</b> "
-             "make a report.</p>"
+         QStringLiteral(
+             "<p><b>Progress</b> in the student results window shows how that student is doing "
+             "over the <b>Period</b> chosen at the top: this week, this month, this school term "
+             "(the last 12 weeks), this year, all, or between two dates.</p>"
+             "<p>The summary gives the tests of the period, each kind of problem's average and "
+             "trend, the facts fluent out of all, and the facts to practise, those needing it "
+             "most first. A trend is <i>up</i> or <i>down</i> only when the straight line "
+             "fitted through the period's tests of that kind rises or falls by 10 points or "
+             "more from the first test to the last; otherwise it is <i>flat</i>, and with "
+             "fewer than 3 tests there is none.</p>"
+             "<p>The chart shows the score of each test, one line for each kind of problem, "
+             "with the honor roll's line at 90 percent; point at a test to see its date, name "
+             "and score. The grid shows each fact in the colour of its state: grey not yet "
+             "seen, orange (!) needs practice, yellow (?) learning, light blue (&#x2713;) "
+             "fluent, dark blue (&#x2605;) kept. A fact is fluent when it was right within the "
+             "child's fluency time in two of its last three tries; kept when it was fluent "
+             "again a week later. Each square shows the percent right of the last 5 tries; "
+             "point at it to see its state, its right answers and its median time. "
+             "Subtraction is laid out by the number taken away and the difference, division "
+             "by the divisor and the quotient, like the times table. Facts beyond the grid "
+             "are listed under it.</p>"
+             "<p><b>Print</b> and <b>Save as PDF</b> make the report chosen beside them: the "
+             "<i>page for parents</i> (the headline, the chart and up to five facts with how "
+             "to practise them at home) or the <i>teacher's report</i> (the same, each grid on "
+             "a page, then the tests). <b>Export CSV</b> writes the period's answers and its "
+             "tests as two files. <b>Make a test of these facts</b> writes a test file of up "
+             "to 20 facts to practise of the grid shown.</p>"
              "<p><b>Class Progress</b> in the testing menu lists every student of this folder "
-             "with tests taken, last test, averages and trend; sort by name or by need, and "
+             "over a period: tests, last test, averages and trends in the grid's colours, "
+             "facts fluent and the last practice, with the class's weakest facts above. Click "
+             "a column's header to sort by it, or sort by need (the lowest average first); "
              "open a student's progress from a row.</p>"),
          {W::Progress, W::ClassView}},
         {QStringLiteral("times"),

@@ -25,16 +25,16 @@ public:
     void showTopicFor(WindowId window);
     QString currentAnchor() const { return anchor_; }
 
-    Panel3D* Title = nullptr;
-    QTextBrowser* Guide = nullptr;
-    Panel3D* CloseButton = nullptr;
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     AppContext& ctx_;
     QString anchor_;
+
+    Panel3D* Title = nullptr;
+    QTextBrowser* Guide = nullptr;
+    Panel3D* CloseButton = nullptr;
 };
 
 // Opens the help at the page for `from` and brings it to the front; every

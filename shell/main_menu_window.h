@@ -21,14 +21,6 @@ public:
 
     explicit MENUFORM(AppContext& ctx);
 
-    Panel3D* SSPanel8 = nullptr;  // title
-    Panel3D* SSPanel1 = nullptr;  // "Practice Flash Cards"
-    Panel3D* SSPanel2 = nullptr;  // "Preferences"
-    Panel3D* SSPanel3 = nullptr;  // "Limits"
-    Panel3D* SSPanel4 = nullptr;  // "Testing"
-    Panel3D* SSPanel6 = nullptr;  // "Help"
-    Panel3D* SSPanel7 = nullptr;  // "Exit Numerola"
-
 private:
     void buildControls();
     void load();
@@ -41,6 +33,14 @@ private:
     void exitClicked();
 
     AppContext& ctx_;
+
+    Panel3D* SSPanel8 = nullptr;  // title
+    Panel3D* SSPanel1 = nullptr;  // "Practice Flash Cards"
+    Panel3D* SSPanel2 = nullptr;  // "Preferences"
+    Panel3D* SSPanel3 = nullptr;  // "Limits"
+    Panel3D* SSPanel4 = nullptr;  // "Testing"
+    Panel3D* SSPanel6 = nullptr;  // "Help"
+    Panel3D* SSPanel7 = nullptr;  // "Exit Numerola"
 };
 
 // The program's exit sequence: the sound lists are written, then the program

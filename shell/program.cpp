@@ -2,6 +2,9 @@
 #include "shell/program.h"
 
 #include "core/app_context.h"
+#include "factpractice/certificate_window.h"
+#include "factpractice/fact_practice_window.h"
+#include "factpractice/fact_summary_window.h"
 #include "practice/flash_card_window.h"
 #include "practice/multiplication_table_window.h"
 #include "practice/practice_menu.h"
@@ -17,8 +20,6 @@
 #include "sound/default_sounds_window.h"
 #include "sound/sound_list_editor.h"
 #include "testing/test_editor_window.h"
-#include "testing/test_runner.h"
-#include "testing/test_timer.h"
 #include "testing/test_type_chooser.h"
 #include "testing/testing_menu.h"
 
@@ -29,6 +30,10 @@ void installProgramWindows(AppContext& ctx) {
     ctx.windows.setFactory(WindowId::Form1, [&ctx] { return new Form1(ctx); });
     ctx.windows.setFactory(WindowId::MENURUN, [&ctx] { return new MENURUN(ctx); });
     ctx.windows.setFactory(WindowId::FORM6, [&ctx] { return new FORM6(ctx); });
+    ctx.windows.setFactory(WindowId::FactPractice, [&ctx] { return new FactPracticeWindow(ctx); });
+    ctx.windows.setFactory(WindowId::FactSummary, [&ctx] { return new FactSummaryWindow(ctx); });
+    ctx.windows.setFactory(WindowId::FactCertificate,
+                           [&ctx] { return new CertificateWindow(ctx); });
     ctx.windows.setFactory(WindowId::Form2, [&ctx] { return new Form2(ctx); });
     ctx.windows.setFactory(WindowId::Progress, [&ctx] { return new ProgressWindow(ctx); });
     ctx.windows.setFactory(WindowId::ClassView, [&ctx] { return new ClassViewWindow(ctx); });
@@ -37,9 +42,7 @@ void installProgramWindows(AppContext& ctx) {
     ctx.windows.setFactory(WindowId::Form7, [&ctx] { return new Form7(ctx); });
     ctx.windows.setFactory(WindowId::Form4, [&ctx] { return new Form4(ctx); });
     ctx.windows.setFactory(WindowId::TESTMENU, [&ctx] { return new TESTMENU(ctx); });
-    ctx.windows.setFactory(WindowId::NUMREG7, [&ctx] {
-        return new NUMREG7(ctx, {[&ctx] { startTestClock(ctx); }, [&ctx] { RunTestPass(ctx); }});
-    });
+    ctx.windows.setFactory(WindowId::NUMREG7, [&ctx] { return new NUMREG7(ctx); });
     ctx.windows.setFactory(WindowId::Form9, [&ctx] { return new Form9(ctx); });
     ctx.windows.setFactory(WindowId::Form5, [&ctx] { return new Form5(ctx); });
 }

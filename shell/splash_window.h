@@ -22,16 +22,16 @@ public:
 
     explicit Form3(AppContext& ctx);
 
-    Panel3D* SSPanel1 = nullptr;         // title
-    Panel3D* SSPanel2 = nullptr;         // holds the stack of cards and the version
-    std::array<Panel3D*, 3> SSPanel6{};  // three blank cards
-    Panel3D* SSPanel4 = nullptr;         // version
-    Panel3D* SSPanel5 = nullptr;         // "Continue"
-
 private:
     void buildControls();
     void startUp();
     void continueToMenu();
 
     AppContext& ctx_;
+
+    Panel3D* SSPanel1 = nullptr;         // title
+    Panel3D* SSPanel2 = nullptr;         // holds the stack of cards and the version
+    std::array<Panel3D*, 3> SSPanel6{};  // three blank cards
+    Panel3D* SSPanel4 = nullptr;         // version
+    Panel3D* SSPanel5 = nullptr;         // "Continue"
 };

@@ -20,13 +20,6 @@ public:
 
     explicit Form4(AppContext& ctx);
 
-    Panel3D* SSPanel2;  // "Default Sounds Entry", the title
-    // One group of buttons, indexes 0 to 4: "Incorrect", "Correct",
-    // "Question", "Message", "Congratulations".
-    std::array<Panel3D*, 5> SSPanel1{};
-    Panel3D* panel3d1;    // "Click on the categoory to change"
-    Panel3D* Command3d1;  // "Exit"
-
     // The click handler of the group.
     void SSPanel1Click(int index);
 
@@ -34,4 +27,11 @@ private:
     QByteArray& boundSound(int index);
 
     AppContext& ctx_;
+
+    Panel3D* SSPanel2;  // "Default Sounds Entry", the title
+    // One group of buttons, indexes 0 to 4: "Incorrect", "Correct",
+    // "Question", "Message", "Congratulations".
+    std::array<Panel3D*, 5> SSPanel1{};
+    Panel3D* panel3d1;    // "Click on the categoory to change"
+    Panel3D* Command3d1;  // "Exit"
 };

@@ -22,6 +22,17 @@ public:
 
     explicit Form7(AppContext& ctx);
 
+private:
+    // The slots of the category chosen in List1.
+    std::span<QByteArray> categorySlots();
+    void showCategory();
+    void addSound();
+    void removeSound();
+    void testSound();
+    void backToPreferences();
+
+    AppContext& ctx_;
+
     Panel3D* SSPanel1;   // "Modify Sounds", the title
     Panel3D* Panel3d3;   // "Category"
     Panel3D* Panel3d5;   // the frame of the category list
@@ -35,15 +46,4 @@ public:
     Panel3D* Command1;   // "Remove Sound"
     Panel3D* Command4;   // "Test Sound"
     Panel3D* Panel3d2;   // "Select a category.  You modify the sounds ..."
-
-private:
-    // The slots of the category chosen in List1.
-    std::span<QByteArray> categorySlots();
-    void showCategory();
-    void addSound();
-    void removeSound();
-    void testSound();
-    void backToPreferences();
-
-    AppContext& ctx_;
 };

@@ -73,5 +73,5 @@ void OpenTestFile(AppContext& ctx) {
 
     Form1& card = ctx.windows.get<Form1>();
     card.show();
-    card.setWindowTitle(Form1::tr("NUMEROLA FOR WINDOWS"));
+    card.showCaption(Form1::tr("NUMEROLA FOR WINDOWS"));
 }

@@ -24,23 +24,6 @@ public:
 
     void setTypeTitle(const QString& title);
 
-    Panel3D* Panel3d1 = nullptr;      // instructions
-    Panel3D* Panel3d6 = nullptr;      // frame of the list
-    QListWidget* PROBLEMS = nullptr;  // the problems entered
-    Panel3D* Panel3d4 = nullptr;      // frame of the upper box
-    QLineEdit* Text1 = nullptr;       // the top number
-    Panel3D* SSPanel1 = nullptr;      // "Input box"
-    Panel3D* Panel3d5 = nullptr;      // frame of the lower box
-    QLineEdit* Text2 = nullptr;       // the bottom number
-    Panel3D* SSPanel2 = nullptr;      // "Input box"
-    QPushButton* Command1 = nullptr;  // "Add to list"
-    Panel3D* Command3d2 = nullptr;    // "OK"
-    QPushButton* Command2 = nullptr;  // "Cancel"
-    Panel3D* Command3d1 = nullptr;    // "Save test"
-    Panel3D* Panel3d7 = nullptr;      // "Clear list"
-    Panel3D* Label6 = nullptr;        // problem counter
-    Panel3D* Panel3d8 = nullptr;      // test type title
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -57,4 +40,21 @@ private:
     void emptyList();
 
     AppContext& ctx_;
+
+    Panel3D* Panel3d1 = nullptr;      // instructions
+    Panel3D* Panel3d6 = nullptr;      // frame of the list
+    QListWidget* PROBLEMS = nullptr;  // the problems entered
+    Panel3D* Panel3d4 = nullptr;      // frame of the upper box
+    QLineEdit* Text1 = nullptr;       // the top number
+    Panel3D* SSPanel1 = nullptr;      // "Input box"
+    Panel3D* Panel3d5 = nullptr;      // frame of the lower box
+    QLineEdit* Text2 = nullptr;       // the bottom number
+    Panel3D* SSPanel2 = nullptr;      // "Input box"
+    QPushButton* Command1 = nullptr;  // "Add to list"
+    Panel3D* Command3d2 = nullptr;    // "OK"
+    QPushButton* Command2 = nullptr;  // "Cancel"
+    Panel3D* Command3d1 = nullptr;    // "Save test"
+    Panel3D* Panel3d7 = nullptr;      // "Clear list"
+    Panel3D* Label6 = nullptr;        // problem counter
+    Panel3D* Panel3d8 = nullptr;      // test type title
 };

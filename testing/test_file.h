@@ -3,6 +3,7 @@
 // which names the operation. The editor writes them, the runner reads them.
 #pragma once
 
+#include "core/operation.h"
 #include "core/state.h"
 
 #include <QByteArray>
@@ -31,7 +32,7 @@ constexpr int kAnswerCharacters = 4;
 // Whether the answer of a problem can be typed in kAnswerCharacters so that
 // it is judged right: 300 x 300 needs five characters, and 1 / 3 has no
 // exact decimal.
-bool answerCanBeTyped(int typeCode, const ProblemRecord& problem);
+bool answerCanBeTyped(Operation operation, const ProblemRecord& problem);
 
 // Why a file made elsewhere cannot be run, or nothing when it can: a file of
 // the header alone, an unknown operation, a division by 0, or a problem

@@ -9,12 +9,16 @@
 #include "records/answer_log.h"
 #include "records/pass_score.h"
 #include "records/result_record.h"
+#include "records/result_store.h"
 #include "records/results_window.h"
+#include "records/test_session.h"
 #include "sound/sound_lists.h"
 #include "testing/test_file.h"
 #include "testing/test_timer.h"
 
 #include <cmath>
+
+using records::TestSession;
 
 namespace {
 
@@ -34,17 +38,99 @@ double expectedAnswer(const QString& sign, const ProblemRecord& p) {
     return static_cast<Single>(p.TopNumber) / static_cast<Single>(p.BottomNumber);
 }
 
-void writeResults(AppContext& ctx, int total, int answered) {
+// Guards against a second run starting from the menu while one waits.
+bool runWaiting(const ProgramState& s) {
+    return s.TestInProgress == True || s.ContinuousTestOn == True;
+}
+
+// A problem on the card, as the pass judges the answer to it.
+struct ShownProblem {
+    ProblemRecord problem;
+    double expected = 0;
+    QDateTime shownAt;
+};
+
+ShownProblem showProblem(AppContext& ctx, Form1& card, const ProblemRecord& problem) {
+    const ProgramState& s = ctx.state;
+    card.focusAnswer();
+    card.showProblem(basic::numberText(problem.TopNumber),
+                     s.TestOperator + basic::numberText(problem.BottomNumber));
+    const double expected = expectedAnswer(s.TestOperator, problem);
+    card.focusAnswer();
+    return {problem, expected, ctx.clock.now()};
+}
+
+bool answeredRight(const Form1& card, const ShownProblem& shown) {
+    return basic::numberValue(card.typedAnswer()) == shown.expected;
+}
+
+// How the wait for an answer ended.
+enum class Waited { Answered, OutOfTime, ContinuousStopped, ProgramEnding };
+
+// Waits until the problem on show is answered. Every answer is logged for
+// the session's student; a pass that is not graded refuses a wrong answer
+// until it is corrected, while its time lasts.
+Waited awaitAnswer(AppContext& ctx, Form1& card, const TestSession& session,
+                   const ShownProblem& shown, bool continuous) {
+    ProgramState& s = ctx.state;
+    for (;;) {
+        if (s.EnterPressed == True) {
+            const bool right = answeredRight(card, shown);
+            answerlog::logTestAnswer(ctx, session.student, shown.problem, shown.expected,
+                                     card.typedAnswer(), right, shown.shownAt);
+            if (s.OutOfTime == False && s.GradedTest == False && !right) {
+                card.focusAnswer();
+                playSoundCue(ctx, kErrorSound);
+                s.EnterPressed = False;
+                continue;
+            }
+            return Waited::Answered;
+        }
+        if (!ctx.yield())
+            return Waited::ProgramEnding;
+        if (continuous && s.ContinuousTestOn == False)
+            return Waited::ContinuousStopped;
+        if (s.OutOfTime == True)
+            return Waited::OutOfTime;
+    }
+}
+
+// The cue for an answer and, in a graded pass, the miss: kept for the redo,
+// and in the first pass for the printed page.
+void recordAnswer(AppContext& ctx, const Form1& card, TestSession& session,
+                  const ShownProblem& shown) {
+    ProgramState& s = ctx.state;
+    if (s.GradedTest == False || answeredRight(card, shown)) {
+        playSoundCue(ctx, kCorrectSound);
+        return;
+    }
+    playSoundCue(ctx, kErrorSound);
+    ++s.MissedCount;
+    if (s.MissedProblems.size() <= size_t(s.MissedCount))
+        s.MissedProblems.resize(s.MissedCount + 1);
+    s.MissedProblems[s.MissedCount] = shown.problem;
+    if (s.RedoErrorsOn == False)
+        session.missed.push_back({basic::numberText(shown.problem.TopNumber).trimmed() +
+                                      QLatin1Char(' ') + s.TestOperator + QLatin1Char(' ') +
+                                      basic::numberText(shown.problem.BottomNumber).trimmed(),
+                                  basic::numberText(shown.expected).trimmed(), card.typedAnswer()});
+}
+
+// The score of a first pass, kept in the session and shown in the results
+// window; the redo list replaces the problems of the pass, so a redo runs
+// them.
+void scoreFirstPass(AppContext& ctx, TestSession& session, int total, int answered) {
     ProgramState& s = ctx.state;
     const PassScore score = scorePass(total, answered, s.MissedCount, s.TestProblems,
                                       s.MissedProblems, s.GradedTest == True);
     s.PercentCorrect = score.percentCorrect;
+    session.score = score;
+    session.scoredAt = ctx.clock.now();
     if (NUMREG7* results = ctx.windows.existing<NUMREG7>())
         results->showScore(score);
     if (score.congratulate)
         playSoundCue(ctx, kCongratsSound);
 
-    // The redo list replaces the problems of the pass, so the redo runs them.
     const size_t needed = score.redoList.size() + 1;
     if (s.TestProblems.size() < needed)
         s.TestProblems.resize(needed);
@@ -52,9 +138,136 @@ void writeResults(AppContext& ctx, int total, int answered) {
     s.ProblemCount = static_cast<Integer>(score.redoList.size());
 }
 
-// Guards against a second run starting from the menu while one waits.
-bool runWaiting(const ProgramState& s) {
-    return s.TestInProgress == True || s.ContinuousTestOn == True;
+// The name of the student taking the test, asked until it can name a results
+// file; nothing when the student gives none.
+std::optional<QString> askStudentName(AppContext& ctx) {
+    for (;;) {
+        const QString name = ctx.prompts.inputBox(QStringLiteral("Please enter your name."),
+                                                  QStringLiteral("Student Name"));
+        if (name.isEmpty())
+            return std::nullopt;
+        // The name names the student's results file in the current
+        // directory; one that would lead elsewhere is asked again.
+        const std::optional<QString> problem = results::studentNameProblem(name);
+        if (!problem)
+            return name;
+        ctx.prompts.messageBox(*problem, msgbox::kOkExclamation, QStringLiteral("Student Name"));
+    }
+}
+
+// Opens the test file and, for a test rather than an error file, asks the
+// student's name and hands the session to the results window. Nothing when
+// the run is given up.
+std::shared_ptr<TestSession> openRun(AppContext& ctx) {
+    const ProgramState& s = ctx.state;
+    OpenTestFile(ctx);
+    if (s.TestFilePath.isEmpty())
+        return nullptr;
+    auto session = std::make_shared<TestSession>();
+    session->testFile = s.TestFileName;
+    if (testfile::isErrorFilePath(s.TestFilePath))
+        return session;
+    const std::optional<QString> name = askStudentName(ctx);
+    if (!name)
+        return nullptr;
+    session->student = *name;
+    showSessionInResults(ctx, session);
+    return session;
+}
+
+// The card set for the pass: sound off when asked, the caption and STOP,
+// and whether the pass is graded, with the time limit of a graded one.
+void prepareCard(AppContext& ctx, bool graded) {
+    ProgramState& s = ctx.state;
+    if (s.SoundOn == True &&
+        ctx.prompts.messageBox(
+            QStringLiteral("Sound is now on.  Do you want to turn it off for the test?"),
+            msgbox::kYesNoQuestion, QStringLiteral("Sound")) == msgbox::kYes)
+        s.SoundOn = False;
+    Form1& card = ctx.windows.get<Form1>();
+    card.showCaption(QStringLiteral("Test"));
+    card.showStopButton(true);
+    s.GradedTest = graded ? True : False;
+    s.TimedTestAnswer = 0;
+    if (graded)
+        askTimeLimit(ctx);
+}
+
+// After the graded pass: the time it took, the honor roll's line when the
+// score earns one, and the results window.
+void showResults(AppContext& ctx, TestSession& session) {
+    session.timeTaken = timeTakenShown(ctx);
+    NUMREG7* results = ctx.windows.existing<NUMREG7>();
+    if (earnsHonorRoll(session.score.percentCorrect) && !session.student.isEmpty()) {
+        session.honorRollLine = honorRollLine(session.student, session.score.percentCorrect);
+        if (results)
+            results->addToHonorRoll(session.honorRollLine);
+    }
+    if (results)
+        results->show();
+}
+
+// Stores the session's result and the honor roll under the folder's lock:
+// another copy of the program sharing the folder may be storing at the same
+// moment, so the lock is waited for a bounded time, again as often as asked.
+void storeSession(AppContext& ctx, const TestSession& session, const NUMREG7& results) {
+    ProgramState& s = ctx.state;
+    s.ResultRecord = results::buildRecord(session.score.percentCorrect, ctx.clock.now().date(),
+                                          session.testFile);
+    for (;;) {
+        const records::StoreResult stored =
+            records::storeResult(session.student, s.ResultRecord, results.loadedHonorRoll(),
+                                 results.honorRoll(), results.lockWaitMs);
+        if (!stored.locked) {
+            const int again = ctx.prompts.messageBox(
+                stored.messages.join(QLatin1Char(' ')) +
+                    QStringLiteral("  Click OK to try again, or Cancel to go on without storing "
+                                   "this result."),
+                msgbox::kOkCancelExclamation);
+            if (again == msgbox::kOk)
+                continue;
+            return;
+        }
+        for (const QString& message : stored.messages)
+            ctx.prompts.messageBox(message, msgbox::kOkExclamation);
+        return;
+    }
+}
+
+// The pass again over the problems the graded pass left for the redo, with
+// the clock running and wrong answers to be corrected.
+void runRedoPass(AppContext& ctx, TestSession& session) {
+    ProgramState& s = ctx.state;
+    Form1& card = ctx.windows.get<Form1>();
+    card.show();
+    startTestClock(ctx);
+    card.showCaption(QStringLiteral("REDO ERRORS"));
+    s.GradedTest = False;
+    s.TimedTestAnswer = 0;
+    card.showStopButton(true);
+    s.RedoErrorsOn = True;
+    s.ProblemCount = static_cast<Integer>(session.score.redoList.size());
+    RunTestPass(ctx, session);
+    s.RedoErrorsOn = False;
+    card.showStopButton(false);
+    card.stopTestClock();
+    card.showCaption(QStringLiteral("Numerola for Windows"));
+}
+
+// The results window's Continue: the result is stored, the redo runs when
+// it was asked for, and the testing menu comes back.
+void continueFromResults(AppContext& ctx, TestSession& session) {
+    NUMREG7& results = ctx.windows.get<NUMREG7>();
+    storeSession(ctx, session, results);
+    const bool redo = results.redoChosen();
+    results.putAway();
+    if (redo)
+        runRedoPass(ctx, session);
+    if (ctx.ending())
+        return;
+    ctx.state.TestInProgress = False;
+    ctx.windows.unload(WindowId::NUMREG7);
+    ctx.windows.show(WindowId::TESTMENU);
 }
 
 }  // namespace
@@ -65,10 +278,12 @@ void ClearCardAfterPass(AppContext& ctx) {
     card.setPause(2000);
 }
 
-void RunTestPass(AppContext& ctx) {
+void RunTestPass(AppContext& ctx, TestSession& session) {
     ProgramState& s = ctx.state;
     Form1& card = ctx.windows.get<Form1>();
     const int total = std::max<int>(s.ProblemCount, 0);
+    // STOP ends a continuous run at once, in the middle of its pass.
+    const bool continuous = s.ContinuousTestOn == True;
     s.MissedCount = 0;
     card.setPause(1);
     s.EnterPressed = False;
@@ -76,70 +291,26 @@ void RunTestPass(AppContext& ctx) {
     s.ProblemsLeft = static_cast<Integer>(total);
     if (s.MissedProblems.size() < s.TestProblems.size())
         s.MissedProblems.resize(s.TestProblems.size());
-    // The results window may go while the pass waits for an answer: it is
-    // looked up each time.
-    auto results = [&ctx] { return ctx.windows.existing<NUMREG7>(); };
-    if (results() && s.RedoErrorsOn == False)
-        results()->clearMissedAnswers();
+    if (s.RedoErrorsOn == False)
+        session.missed.clear();
 
     int answered = total;
     for (int i = 1; i <= total && i < static_cast<int>(s.TestProblems.size()); ++i) {
-        const ProblemRecord problem = s.TestProblems[i];
-        card.focusAnswer();
-        card.showProblem(basic::numberText(problem.TopNumber),
-                         s.TestOperator + basic::numberText(problem.BottomNumber));
-        const double expected = expectedAnswer(s.TestOperator, problem);
-        card.focusAnswer();
-        const QDateTime shownAt = ctx.clock.now();
-
-        bool stopped = false;
-        for (;;) {
-            if (s.EnterPressed == True) {
-                const bool right = basic::numberValue(card.typedAnswer()) == expected;
-                if (results())
-                    answerlog::logTestAnswer(ctx, results()->studentName(), problem, expected,
-                                             card.typedAnswer(), right, shownAt);
-                if (s.OutOfTime == False && s.GradedTest == False && !right) {
-                    card.focusAnswer();
-                    playSoundCue(ctx, kErrorSound);
-                    s.EnterPressed = False;
-                    continue;
-                }
-                break;
-            }
-            if (!ctx.yield())
-                return;
-            if (s.ContinuousTestOn == False && card.windowTitle() == kContinuousCaption) {
-                ClearCardAfterPass(ctx);
-                return;
-            }
-            if (s.OutOfTime == True) {
-                s.ProblemsLeft = static_cast<Integer>(total - i);
-                s.OutOfTime = False;
-                stopped = true;
-                break;
-            }
+        const ShownProblem shown = showProblem(ctx, card, s.TestProblems[i]);
+        const Waited waited = awaitAnswer(ctx, card, session, shown, continuous);
+        if (waited == Waited::ProgramEnding)
+            return;
+        if (waited == Waited::ContinuousStopped) {
+            ClearCardAfterPass(ctx);
+            return;
         }
-        if (stopped) {
+        if (waited == Waited::OutOfTime) {
+            s.ProblemsLeft = static_cast<Integer>(total - i);
+            s.OutOfTime = False;
             answered = i - 1;
             break;
         }
-
-        if (s.GradedTest == True && basic::numberValue(card.typedAnswer()) != expected) {
-            playSoundCue(ctx, kErrorSound);
-            ++s.MissedCount;
-            if (s.MissedProblems.size() <= size_t(s.MissedCount))
-                s.MissedProblems.resize(s.MissedCount + 1);
-            s.MissedProblems[s.MissedCount] = problem;
-            if (results() && s.RedoErrorsOn == False)
-                results()->addMissedAnswer(
-                    {basic::numberText(problem.TopNumber).trimmed() + QLatin1Char(' ') +
-                         s.TestOperator + QLatin1Char(' ') +
-                         basic::numberText(problem.BottomNumber).trimmed(),
-                     basic::numberText(expected).trimmed(), card.typedAnswer()});
-        } else {
-            playSoundCue(ctx, kCorrectSound);
-        }
+        recordAnswer(ctx, card, session, shown);
         s.EnterPressed = False;
         AnswerPause(ctx, std::nullopt);
         if (ctx.ending())
@@ -149,9 +320,14 @@ void RunTestPass(AppContext& ctx) {
 
     ClearCardAfterPass(ctx);
     if (s.RedoErrorsOn == False && s.ContinuousTestOn == False)
-        writeResults(ctx, total, answered);
+        scoreFirstPass(ctx, session, total, answered);
     if (s.ContinuousTestOn == False)
         card.hide();
+}
+
+void showSessionInResults(AppContext& ctx, std::shared_ptr<TestSession> session) {
+    ctx.windows.get<NUMREG7>().showSession(session,
+                                           [&ctx, session] { continueFromResults(ctx, *session); });
 }
 
 void runTest(AppContext& ctx) {
@@ -162,69 +338,34 @@ void runTest(AppContext& ctx) {
     s.RedoErrorsOn = False;
     s.OutOfTime = False;
     s.AnswerLogFailed = false;
-    QString name;
-    NUMREG7& results = ctx.windows.get<NUMREG7>();
+    // The results window loads first: a missing honor roll is told before
+    // anything is asked.
+    ctx.windows.get<NUMREG7>();
     Form1& card = ctx.windows.get<Form1>();
     card.hide();
 
-    OpenTestFile(ctx);
-    if (s.TestFilePath.isEmpty()) {
+    const std::shared_ptr<TestSession> session = openRun(ctx);
+    if (!session) {
         ctx.windows.unload(WindowId::NUMREG7);
+        card.hide();
         s.TestInProgress = False;
         return;
     }
-    const bool errorFile = testfile::isErrorFilePath(s.TestFilePath);
-
-    if (!errorFile) {
-        for (;;) {
-            name = ctx.prompts.inputBox(QStringLiteral("Please enter your name."),
-                                        QStringLiteral("Student Name"));
-            if (name.isEmpty()) {
-                ctx.windows.unload(WindowId::NUMREG7);
-                card.hide();
-                s.TestInProgress = False;
-                return;
-            }
-            // The name names the student's results file in the current
-            // directory; one that would lead elsewhere is asked again.
-            const std::optional<QString> problem = results::studentNameProblem(name);
-            if (!problem)
-                break;
-            ctx.prompts.messageBox(*problem, msgbox::kOkExclamation,
-                                   QStringLiteral("Student Name"));
-        }
-        results.setStudentName(name);
-    }
-
-    if (s.SoundOn == True &&
-        ctx.prompts.messageBox(
-            QStringLiteral("Sound is now on.  Do you want to turn it off for the test?"),
-            msgbox::kYesNoQuestion, QStringLiteral("Sound")) == msgbox::kYes)
-        s.SoundOn = False;
-
-    card.setWindowTitle(QStringLiteral("Test"));
-    card.showStopButton(true);
-    s.GradedTest = errorFile ? False : True;
-    s.TimedTestAnswer = 0;
-    if (!errorFile)
-        askTimeLimit(ctx);
-
+    const bool graded = !testfile::isErrorFilePath(s.TestFilePath);
+    prepareCard(ctx, graded);
     startTestClock(ctx);
-    RunTestPass(ctx);
+    RunTestPass(ctx, *session);
     if (ctx.ending())
         return;
     card.hide();
-
-    if (earnsHonorRoll(s.PercentCorrect) && s.GradedTest == True && !name.isEmpty())
-        results.addToHonorRoll(honorRollLine(name, s.PercentCorrect));
-    if (!errorFile)
-        results.show();
+    if (graded)
+        showResults(ctx, *session);
 
     stopTestClock(ctx);
-    card.setWindowTitle(QStringLiteral("Numerola for Windows"));
+    card.showCaption(QStringLiteral("Numerola for Windows"));
     card.showStopButton(false);
     s.TestTimeText = QStringLiteral("0");
-    if (errorFile)
+    if (!graded)
         s.TestInProgress = False;
 }
 
@@ -243,13 +384,16 @@ void runContinuous(AppContext& ctx) {
         // corrected, as in an error file, rather than passed over unseen.
         s.GradedTest = False;
         s.TimedTestAnswer = 0;
-        card.setWindowTitle(kContinuousCaption);
+        card.showCaption(kContinuousCaption);
+        // No student: nothing of the run is kept.
+        TestSession session;
+        session.testFile = s.TestFileName;
         while (s.ContinuousTestOn != False && s.ProblemCount > 0 && !ctx.ending())
-            RunTestPass(ctx);
+            RunTestPass(ctx, session);
         if (ctx.ending())
             return;
         s.ContinuousTestOn = False;
-        card.setWindowTitle(QStringLiteral("NUMEROLA FOR WINDOWS"));
+        card.showCaption(QStringLiteral("NUMEROLA FOR WINDOWS"));
         card.showStopButton(false);
         card.hide();
     }

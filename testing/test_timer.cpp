@@ -39,11 +39,19 @@ void askTimeLimit(AppContext& ctx) {
 void startTestClock(AppContext& ctx) {
     TestClock::of(ctx);
     ctx.state.TestStartDate = testclock::dateTimeText(ctx.clock.now());
+    ctx.state.TimerNowText.clear();  // no tick yet
     ctx.windows.get<Form1>().startTestClock();
 }
 
 void stopTestClock(AppContext& ctx) {
     ctx.windows.get<Form1>().stopTestClock();
+}
+
+QString timeTakenShown(const AppContext& ctx) {
+    const ProgramState& s = ctx.state;
+    return s.TimerNowText.isEmpty()
+               ? QString()
+               : testclock::finishTimeText(s.TimerElapsedMinutes, s.TimerRemainderSeconds);
 }
 
 TestClock::TestClock(AppContext& ctx, QObject* parent) : QObject(parent), ctx_(ctx) {
@@ -74,7 +82,7 @@ void TestClock::tick() {
     s.TimerElapsedSeconds = static_cast<Integer>(elapsed);
     s.TimerElapsedMinutes = static_cast<Integer>(elapsed / 60);
     s.TimerRemainderSeconds = static_cast<Integer>(elapsed % 60);
-    card.setWindowTitle(
+    card.showCaption(
         testclock::caption(s.TimerElapsedMinutes, s.TimerRemainderSeconds, s.ProblemsLeft));
 
     const std::optional<int> limit = testclock::limitSeconds(s.TestTimeText);

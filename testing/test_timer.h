@@ -15,6 +15,9 @@ void askTimeLimit(AppContext& ctx);
 // The clock runs from now until it is stopped.
 void startTestClock(AppContext& ctx);
 void stopTestClock(AppContext& ctx);
+// The time taken as the clock's last tick since it started showed it in the
+// results window; empty before its first tick.
+QString timeTakenShown(const AppContext& ctx);
 
 class TestClock : public QObject {
     Q_OBJECT

@@ -23,11 +23,11 @@ public:
     // The one handler of the four type buttons, by index 0 to 3.
     void typeButtonClick(int index);
 
+private:
+    AppContext& ctx_;
+
     Panel3D* SSPanel2 = nullptr;              // title
     std::array<Panel3D*, 4> COMMAND3D3 = {};  // the type buttons
     Panel3D* SSPanel1 = nullptr;              // hint
     Panel3D* Command3d2 = nullptr;            // "EXIT"
-
-private:
-    AppContext& ctx_;
 };

@@ -20,7 +20,7 @@ void createTest(AppContext& ctx) {
 }
 
 void studentResults(AppContext& ctx) {
-    ShowStudentResults(ctx);
+    ctx.windows.get<Form2>().ShowStudentResults();
 }
 
 void classProgress(AppContext& ctx) {

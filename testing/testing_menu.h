@@ -20,6 +20,14 @@ public:
 
     explicit TESTMENU(AppContext& ctx);
 
+private:
+    // Runs a button's action unless a run is under way: the menu stays
+    // clickable under the card window, and a second run must not start.
+    void act(void (*action)(AppContext&));
+
+    AppContext& ctx_;
+    bool acting_ = false;
+
     Panel3D* SSPanel6 = nullptr;  // title
     QGroupBox* Frame1 = nullptr;
     Panel3D* SSPanel1 = nullptr;   // "Run Test"
@@ -31,12 +39,4 @@ public:
     // "Class Progress": every student of the folder; on the row of "Exit",
     // lined up with the frame's left edge, in space the menu left free.
     Panel3D* ClassProgressButton = nullptr;
-
-private:
-    // Runs a button's action unless a run is under way: the menu stays
-    // clickable under the card window, and a second run must not start.
-    void act(void (*action)(AppContext&));
-
-    AppContext& ctx_;
-    bool acting_ = false;
 };

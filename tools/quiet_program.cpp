@@ -14,6 +14,7 @@ protected:
     }
     QString showInput(const InputRequest&) override { return {}; }
     std::optional<QString> showOpenFile(const OpenFileRequest&) override { return openFileAnswer; }
+    std::optional<QString> showSaveFile(const OpenFileRequest&) override { return openFileAnswer; }
 
 public:
     std::optional<QString> openFileAnswer;
@@ -51,7 +52,7 @@ public:
             *error = QStringLiteral("no printer");
         return false;
     }
-    bool printDocument(QTextDocument&, const QString&, QString* error) override {
+    bool printDocument(QTextDocument&, const QString&, PageOrientation, QString* error) override {
         if (error)
             *error = QStringLiteral("no printer");
         return false;

@@ -6,15 +6,57 @@
 // directory holding the files of a class that has used the program, so no
 // start-up message is needed.
 #include "platform/language.h"
+#include "platform/printer.h"
+#include "platform/report_document.h"
+#include "progress/progress_window.h"
 #include "shell/program.h"
 #include "tools/quiet_program.h"
 #include "tools/window_tour.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QPainter>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QWidget>
 #include <cstdio>
+
+namespace {
+
+// The window's image under a plain title bar with its caption, for a window
+// whose caption tells what it shows (offscreen, a window has no frame).
+QImage withTitleBar(const QImage& image, const QString& title) {
+    const int bar = 26;
+    QImage framed(image.width(), image.height() + bar, QImage::Format_RGB32);
+    framed.fill(QColor(0x1f, 0x4e, 0x9c));
+    QPainter p(&framed);
+    p.drawImage(0, bar, image);
+    p.setPen(Qt::white);
+    QFont font = QApplication::font();
+    font.setBold(true);
+    p.setFont(font);
+    p.drawText(QRect(8, 0, image.width() - 16, bar), Qt::AlignVCenter | Qt::AlignLeft, title);
+    return framed;
+}
+
+// The progress window's page for parents as it prints, through a PDF file
+// that pdftoppm turns into `name`.png.
+bool writeParentsPage(ProgressWindow& progress, const QDir& out, const QString& name) {
+    QTextDocument page;
+    report::build(progress.reportOf(ProgressWindow::ReportKind::ForParents), page);
+    QString error;
+    const QString pdf = QDir::current().filePath(QStringLiteral("parents.pdf"));
+    if (!saveDocumentAsPdf(page, pdf, QStringLiteral("Progress of ANNA"), &error))
+        return false;
+    QProcess pdftoppm;
+    pdftoppm.start(QStringLiteral("pdftoppm"),
+                   {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
+                    QStringLiteral("-singlefile"), pdf, out.filePath(name)});
+    return pdftoppm.waitForFinished(60000) && pdftoppm.exitCode() == 0;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -60,8 +102,18 @@ int main(int argc, char* argv[]) {
         if (!arguments.isEmpty() && !arguments.contains(name))
             return;
         const QString file = name + QStringLiteral(".png");
-        if (window->grab().save(out.filePath(file))) {
+        const QImage image = name == QLatin1String("fact_practice_card")
+                                 ? withTitleBar(window->grab().toImage(), window->windowTitle())
+                                 : window->grab().toImage();
+        if (image.save(out.filePath(file))) {
             std::printf("  %-28s %dx%d\n", qPrintable(file), window->width(), window->height());
+            ++written;
+        }
+        const QString parents = QStringLiteral("parents_page");
+        if (name == QLatin1String("progress") &&
+            (arguments.isEmpty() || arguments.contains(parents)) &&
+            writeParentsPage(*static_cast<ProgressWindow*>(window), out, parents)) {
+            std::printf("  %-28s\n", "parents_page.png");
             ++written;
         }
     });

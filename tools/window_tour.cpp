@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/window_tour.h"
 
+#include "factpractice/certificate_window.h"
+#include "factpractice/fact_summary_window.h"
 #include "platform/panel3d.h"
 #include "practice/flash_card_window.h"
 #include "records/answer_log.h"
@@ -15,7 +17,10 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
+#include <algorithm>
 #include <vector>
 
 namespace tour {
@@ -32,6 +37,58 @@ void caption(QWidget* window, const char* name, const QString& text) {
         panel->setCaption(text);
 }
 
+// Anna's three stored results, as the results viewer shows them.
+QByteArray storedResults() {
+    QByteArray results;
+    const std::pair<float, const char*> stored[] = {
+        {100, "ADDITION 1.TST"}, {85, "SUBTRACTION.TST"}, {7, "TIMES TABLES.TST"}};
+    for (const auto& [percent, test] : stored)
+        results += results::recordBytes(
+            results::buildRecord(percent, QDate(2024, 3, 5), QString::fromLatin1(test)));
+    return results;
+}
+
+// A student's six weeks of school days from 22 January 2024: a test a day
+// of 20 cards, addition on Monday, Wednesday and Friday and multiplication
+// on Tuesday and Thursday, right more often (or less) as the weeks go, and
+// on Fridays a few cards of fact practice. Writes the answer log and
+// returns the results file's records.
+QByteArray writeStudent(const char* name, int percentRight, int gainPerWeek, bool practises) {
+    QByteArray log = answerlog::headerLine(), records;
+    const QDate monday(2024, 1, 22);
+    for (int day = 0; day < 42; ++day) {
+        const QDate date = monday.addDays(day);
+        if (date.dayOfWeek() > 5)
+            continue;
+        const bool adding = date.dayOfWeek() % 2 == 1;
+        const QString sign = adding ? QStringLiteral("+") : QStringLiteral("x");
+        const QString test =
+            adding ? QStringLiteral("ADDITION 1.TST") : QStringLiteral("TIMES TABLES.TST");
+        const int chance =
+            std::clamp(percentRight + gainPerWeek * day / 7 + (adding ? 8 : -4), 5, 98);
+        int right = 0;
+        for (int card = 0; card < 20; ++card) {
+            const int top = (card * 5 + day * 3 + int(qstrlen(name))) % (adding ? 11 : 13);
+            const int bottom = (card * 7 + day) % (adding ? 11 : 13);
+            const bool hard = top * bottom > 30;
+            const bool ok = (card * 37 + day * 11 + top) % 100 < chance - (hard ? 15 : 0);
+            right += ok ? 1 : 0;
+            log += answerlog::rowBytes({QDateTime(date, QTime(9, 0).addSecs(card * 6)), test,
+                                        answerlog::Pass::First, sign, top, bottom, 0, QString(), ok,
+                                        1.5 + (hard ? 3.5 : 0) + card % 3 * 0.5});
+        }
+        records += results::recordBytes(results::buildRecord(right * 5, date, test));
+        if (practises && date.dayOfWeek() == 5)
+            for (int card = 0; card < 8; ++card)
+                log += answerlog::rowBytes({QDateTime(date, QTime(15, card)), QString(),
+                                            answerlog::Pass::Practice, QStringLiteral("x"),
+                                            7 + card % 2, 8 - card % 3, 0, QString(), card % 4 != 0,
+                                            2.5});
+    }
+    writeFile(QString::fromLatin1(name) + QStringLiteral(".LOG"), log);
+    return records;
+}
+
 }  // namespace
 
 void writeSampleFiles() {
@@ -43,39 +100,19 @@ void writeSampleFiles() {
     writeFile("SNDCON.DAT", "HOORAH.WAV\r\n" + QByteArray("\r\n").repeated(4));
     writeFile("SNDINF.DAT", "MESSAGE\r\n" + QByteArray("\r\n").repeated(4));
     writeFile("HROLL.DAT", "Anna 100%\r\nBen 95%\r\nCarla 92%\r\n");
-    QByteArray results;
-    const std::pair<float, const char*> stored[] = {
-        {100, "ADDITION 1.TST"}, {85, "SUBTRACTION.TST"}, {7, "TIMES TABLES.TST"}};
-    for (const auto& [percent, test] : stored)
-        results += results::recordBytes(
-            results::buildRecord(percent, QDate(2024, 3, 5), QString::fromLatin1(test)));
-    writeFile("ANNA.RLT", results);
-    // Three weeks of Anna's answers, and two more students, for the progress
-    // window and the class view.
-    QByteArray log = answerlog::headerLine();
-    const QString signs[] = {QStringLiteral("+"), QStringLiteral("x")};
-    for (int day = 0; day < 21; ++day)
-        for (int card = 0; card < 20; ++card) {
-            const QString sign = signs[day % 2];
-            const int top = (card * 5 + day) % 11 + 1, bottom = (card * 3 + day * 7) % 12 + 1;
-            const bool right = (card * 7 + day * 3) % 10 < 6 + day / 7 || top < 4;
-            log += answerlog::rowBytes(
-                {QDateTime(QDate(2024, 2, 12).addDays(day), QTime(9, 0, card * 2)),
-                 sign == QLatin1String("+") ? QStringLiteral("ADDITION 1.TST")
-                                            : QStringLiteral("TIMES TABLES.TST"),
-                 answerlog::Pass::First, sign, top, bottom, 0, QString(), right,
-                 double((top * bottom) % 7 + (sign == QLatin1String("x") && top > 7 ? 4 : 1))});
-        }
-    writeFile("ANNA.LOG", log);
-    for (const auto& [file, percents] :
-         {std::pair<const char*, std::vector<float>>{"BEN.RLT", {95, 90, 80, 70}},
-          {"CARLA.RLT", {60, 70, 85, 92}}}) {
-        QByteArray bytes;
-        for (size_t i = 0; i < percents.size(); ++i)
-            bytes += results::recordBytes(results::buildRecord(
-                percents[i], QDate(2024, 3, 1 + int(i)), QStringLiteral("ADDITION 1.TST")));
-        writeFile(file, bytes);
-    }
+    writeFile("ANNA.RLT", storedResults());
+    // Six weeks of school days for the progress window and the class view:
+    // Anna's (her results file gets them once the results viewer is shown)
+    // and five more students'.
+    writeStudent("ANNA", 55, 6, true);
+    const std::pair<const char*, std::pair<int, int>> others[] = {{"BEN", {88, -4}},
+                                                                  {"CARLA", {60, 5}},
+                                                                  {"DANIEL", {75, 0}},
+                                                                  {"EVA", {92, 1}},
+                                                                  {"FINN", {50, 3}}};
+    for (const auto& [name, skill] : others)
+        writeFile(QString::fromLatin1(name) + QStringLiteral(".RLT"),
+                  writeStudent(name, skill.first, skill.second, false));
 }
 
 void visitEveryWindow(QuietProgram& program,
@@ -112,12 +149,51 @@ void visitEveryWindow(QuietProgram& program,
     shown(WindowId::MENURUN, "practice_menu");
     shown(WindowId::Form1, "flash_card", [&](QWidget* window) {
         auto* card = static_cast<Form1*>(window);
-        window->setWindowTitle(QStringLiteral("Addition    Correct  4  Incorrect  1"));
+        card->showCaption(QStringLiteral("Addition    Correct  4  Incorrect  1"));
         card->showProblem(QStringLiteral(" 27"), QStringLiteral("+ 15"));
         card->toolbarClick(Form1::kFirstDigit + 4);
         card->toolbarClick(Form1::kFirstDigit + 2);
     });
+    // Fact practice: its start, a card of a session, the summary and the
+    // certificate.
+    shown(WindowId::FactPractice, "fact_practice", [](QWidget* window) {
+        if (auto* name = window->findChild<QLineEdit*>(QStringLiteral("StudentName")))
+            name->setText(QStringLiteral("Anna"));
+        if (auto* times = window->findChild<QRadioButton*>(QStringLiteral("Multiplication")))
+            times->click();
+    });
+    // A missed card shows its right answer, under the caption that counts
+    // the session's cards.
+    if (auto* card = static_cast<Form1*>(ctx.windows.load(WindowId::Form1))) {
+        card->show();
+        card->showCaption(QStringLiteral("Anna - card 12 of 40"));
+        card->showProblem(QStringLiteral(" 7"), QStringLiteral("x 8"));
+        card->showAnswer(QStringLiteral("56"));
+        card->beginAnswerPause();
+        QApplication::processEvents();
+        visit(QStringLiteral("fact_practice_card"), card);
+        card->endAnswerPause();
+        card->clearCard();
+    }
     ctx.windows.hide(WindowId::Form1);
+    shown(WindowId::FactSummary, "fact_practice_summary", [](QWidget* window) {
+        factpractice::SessionSummary summary;
+        summary.student = QStringLiteral("Anna");
+        summary.operation = Operation::Multiplication;
+        summary.range = facts::FactRange::ToTwelve;
+        summary.cards = 40;
+        summary.right = 36;
+        summary.newlyFluent = 5;
+        summary.fluent = 57;
+        summary.total = 169;
+        summary.daysInARow = 4;
+        static_cast<FactSummaryWindow*>(window)->showSummary(summary);
+    });
+    shown(WindowId::FactCertificate, "fact_practice_certificate", [](QWidget* window) {
+        static_cast<CertificateWindow*>(window)->showCertificate(
+            QStringLiteral("Anna"), Operation::Multiplication, facts::FactRange::ToTwelve,
+            QDate(2026, 12, 14));
+    });
     shown(WindowId::FORM6, "multiplication_table");
     shown(WindowId::PREFMENU, "preferences");
     shown(WindowId::LIMITSFORM, "limits");
@@ -141,9 +217,9 @@ void visitEveryWindow(QuietProgram& program,
             list->addItem(QStringLiteral("Anna 95%"));
     });
     program.answerFileDialogsWith(QDir::current().filePath(QStringLiteral("ANNA.RLT")));
-    ctx.windows.load(WindowId::Form2);
-    ShowStudentResults(ctx);
+    ctx.windows.get<Form2>().ShowStudentResults();
     opened(WindowId::Form2, "student_results");
+    writeFile("ANNA.RLT", writeStudent("ANNA", 55, 6, true) + storedResults());
     ShowStudentProgress(ctx, QDir::current().filePath(QStringLiteral("ANNA.RLT")));
     opened(WindowId::Progress, "progress");
     shown(WindowId::ClassView, "class_progress");

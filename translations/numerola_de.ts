@@ -585,10 +585,6 @@
         <translation>Fortschritt</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Progress&lt;/b&gt; in the student results window shows how that student is doing: a chart of the score of each test, one line for each kind of problem, with the honor roll&apos;s line at 90 percent; a grid of facts for each kind (top number down, bottom number across) in grey for never tried, red for mostly wrong, yellow for right but slow and green for mastered; and the facts missed most. Point at a square to see its counts. &lt;b&gt;Print&lt;/b&gt;, &lt;b&gt;Save as PDF&lt;/b&gt; and &lt;b&gt;Export CSV&lt;/b&gt; make a report.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Class Progress&lt;/b&gt; in the testing menu lists every student of this folder with tests taken, last test, averages and trend; sort by name or by need, and open a student&apos;s progress from a row.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Fortschritt&lt;/b&gt; im Ergebnisfenster zeigt, wie es dem Kind geht: ein Diagramm mit dem Ergebnis jedes Tests, eine Linie für jede Rechenart, mit der Linie der Ehrenliste bei 90 Prozent; ein Raster der Aufgaben für jede Rechenart (obere Zahl nach unten, untere Zahl nach rechts) in Grau für nie geübt, Rot für meist falsch, Gelb für richtig, aber langsam, und Grün für sicher; und die Aufgaben, die am häufigsten falsch waren. Zeige auf ein Feld, um seine Zahlen zu sehen. &lt;b&gt;Drucken&lt;/b&gt;, &lt;b&gt;Als PDF speichern&lt;/b&gt; und &lt;b&gt;CSV exportieren&lt;/b&gt; machen einen Bericht.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Klasse&lt;/b&gt; im Testmenü zeigt jedes Kind dieses Ordners mit seinen Tests, dem letzten Test, den Durchschnitten und dem Trend; sortiere nach Name oder nach Bedarf und öffne den Fortschritt eines Kindes aus seiner Zeile.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>Multiplication table</source>
         <translation>Einmaleins-Tabelle</translation>
     </message>
@@ -840,6 +836,10 @@ Setze das höchste Ergebnis für Mal auf mindestens %2.</translation>
         <source>Main Menu</source>
         <translation>Hauptmenü</translation>
     </message>
+    <message>
+        <source>Practise my facts</source>
+        <translation>Meine Aufgaben üben</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1037,6 +1037,10 @@ Bitte wähle im Hauptmenü „Grenzen“ und ändere sie.</translation>
         <source>The report could not be printed.</source>
         <translation>Der Bericht konnte nicht gedruckt werden.</translation>
     </message>
+    <message>
+        <source>The PDF file %1 could not be written: %2</source>
+        <translation>Die PDF-Datei %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>ResultsPage</name>
@@ -1095,6 +1099,10 @@ Bitte wähle im Hauptmenü „Grenzen“ und ändere sie.</translation>
     <message>
         <source>(none)</source>
         <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>Numerola results</source>
+        <translation>Numerola-Ergebnisse</translation>
     </message>
 </context>
 <context>

@@ -585,10 +585,6 @@
         <translation>Progreso</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Progress&lt;/b&gt; in the student results window shows how that student is doing: a chart of the score of each test, one line for each kind of problem, with the honor roll&apos;s line at 90 percent; a grid of facts for each kind (top number down, bottom number across) in grey for never tried, red for mostly wrong, yellow for right but slow and green for mastered; and the facts missed most. Point at a square to see its counts. &lt;b&gt;Print&lt;/b&gt;, &lt;b&gt;Save as PDF&lt;/b&gt; and &lt;b&gt;Export CSV&lt;/b&gt; make a report.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Class Progress&lt;/b&gt; in the testing menu lists every student of this folder with tests taken, last test, averages and trend; sort by name or by need, and open a student&apos;s progress from a row.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Progreso&lt;/b&gt; en la ventana de resultados muestra cómo va el alumno: un gráfico con la puntuación de cada prueba, una línea por cada tipo de cuenta, con la línea del cuadro de honor en el 90 por ciento; una cuadrícula de cuentas para cada tipo (número de arriba hacia abajo, número de abajo hacia la derecha) en gris si nunca se ha probado, rojo si casi siempre está mal, amarillo si está bien pero es lenta y verde si ya se domina; y las cuentas más falladas. Señala una casilla para ver sus números. &lt;b&gt;Imprimir&lt;/b&gt;, &lt;b&gt;Guardar como PDF&lt;/b&gt; y &lt;b&gt;Exportar CSV&lt;/b&gt; hacen un informe.&lt;/p&gt;&lt;p&gt;&lt;b&gt;La clase&lt;/b&gt; en el menú de pruebas muestra a cada alumno de esta carpeta con sus pruebas, su última prueba, sus medias y su tendencia; ordena por nombre o por necesidad, y abre el progreso de un alumno desde su fila.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>Multiplication table</source>
         <translation>Tabla de multiplicar</translation>
     </message>
@@ -840,6 +836,10 @@ Sube el total máximo de la multiplicación a %2 como mínimo.</translation>
         <source>Main Menu</source>
         <translation>Menú</translation>
     </message>
+    <message>
+        <source>Practise my facts</source>
+        <translation>Practicar mis cuentas</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1037,6 +1037,10 @@ Elige Límites en el menú y cámbialos.</translation>
         <source>The report could not be printed.</source>
         <translation>No se pudo imprimir el informe.</translation>
     </message>
+    <message>
+        <source>The PDF file %1 could not be written: %2</source>
+        <translation>No se pudo escribir el archivo PDF %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ResultsPage</name>
@@ -1095,6 +1099,10 @@ Elige Límites en el menú y cámbialos.</translation>
     <message>
         <source>(none)</source>
         <translation>(ninguna)</translation>
+    </message>
+    <message>
+        <source>Numerola results</source>
+        <translation>Resultados de Numerola</translation>
     </message>
 </context>
 <context>

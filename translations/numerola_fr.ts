@@ -585,10 +585,6 @@
         <translation>Progrès</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Progress&lt;/b&gt; in the student results window shows how that student is doing: a chart of the score of each test, one line for each kind of problem, with the honor roll&apos;s line at 90 percent; a grid of facts for each kind (top number down, bottom number across) in grey for never tried, red for mostly wrong, yellow for right but slow and green for mastered; and the facts missed most. Point at a square to see its counts. &lt;b&gt;Print&lt;/b&gt;, &lt;b&gt;Save as PDF&lt;/b&gt; and &lt;b&gt;Export CSV&lt;/b&gt; make a report.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Class Progress&lt;/b&gt; in the testing menu lists every student of this folder with tests taken, last test, averages and trend; sort by name or by need, and open a student&apos;s progress from a row.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Progrès&lt;/b&gt; dans la fenêtre des résultats montre où en est l&apos;élève : un graphique du score de chaque test, une ligne par type de calcul, avec la ligne du tableau d&apos;honneur à 90 pour cent ; une grille des calculs pour chaque type (nombre du haut vers le bas, nombre du bas vers la droite) en gris pour jamais essayé, en rouge pour souvent faux, en jaune pour juste mais lent et en vert pour maîtrisé ; et les calculs les plus souvent ratés. Pointe une case pour voir ses chiffres. &lt;b&gt;Imprimer&lt;/b&gt;, &lt;b&gt;Enregistrer en PDF&lt;/b&gt; et &lt;b&gt;Exporter en CSV&lt;/b&gt; font un rapport.&lt;/p&gt;&lt;p&gt;&lt;b&gt;La classe&lt;/b&gt; dans le menu des tests montre chaque élève de ce dossier avec ses tests, son dernier test, ses moyennes et sa tendance ; trie par nom ou par besoin, et ouvre les progrès d&apos;un élève depuis sa ligne.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>Multiplication table</source>
         <translation>Table de multiplication</translation>
     </message>
@@ -840,6 +836,10 @@ Mets le total maximum de la multiplication à %2 au moins.</translation>
         <source>Main Menu</source>
         <translation>Menu</translation>
     </message>
+    <message>
+        <source>Practise my facts</source>
+        <translation>Réviser mes calculs</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1037,6 +1037,10 @@ Choisis Limites dans le menu et change-les.</translation>
         <source>The report could not be printed.</source>
         <translation>Le rapport n&apos;a pas pu être imprimé.</translation>
     </message>
+    <message>
+        <source>The PDF file %1 could not be written: %2</source>
+        <translation>Le fichier PDF %1 n’a pas pu être écrit : %2</translation>
+    </message>
 </context>
 <context>
     <name>ResultsPage</name>
@@ -1095,6 +1099,10 @@ Choisis Limites dans le menu et change-les.</translation>
     <message>
         <source>(none)</source>
         <translation>(aucune)</translation>
+    </message>
+    <message>
+        <source>Numerola results</source>
+        <translation>Résultats Numerola</translation>
     </message>
 </context>
 <context>

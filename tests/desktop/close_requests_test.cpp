@@ -4,8 +4,10 @@
 // sound lists written; it never runs on with no window at all.
 #include "practice/flash_card_window.h"
 #include "records/results_window.h"
+#include "records/test_session.h"
 #include "settings/limit_text_box.h"
 #include "settings/limits_window.h"
+#include "testing/test_runner.h"
 #include "tests/support/test_program.h"
 
 #include <QApplication>
@@ -63,7 +65,9 @@ const Case kCases[] = {
      [](ProgramTest&, TestProgram& p) {
          p.prompts.expectMessage();  // no honor roll file yet
          p.ctx->windows.show(WindowId::NUMREG7);
-         p.ctx->windows.get<NUMREG7>().setStudentName(QStringLiteral("ANN"));
+         auto session = std::make_shared<records::TestSession>();
+         session->student = QStringLiteral("ANN");
+         showSessionInResults(*p.ctx, session);
          p.ctx->state.TestInProgress = -1;
      },
      WindowId::TESTMENU},
@@ -101,6 +105,17 @@ const Case kCases[] = {
          show(*p.ctx, WindowId::Progress);
      },
      WindowId::TESTMENU},
+    {"fact practice", WindowId::FactPractice,
+     [](ProgramTest&, TestProgram& p) { show(*p.ctx, WindowId::FactPractice); },
+     WindowId::MENUFORM},
+    {"fact practice summary", WindowId::FactSummary,
+     [](ProgramTest&, TestProgram& p) { show(*p.ctx, WindowId::FactSummary); }, WindowId::MENUFORM},
+    {"certificate", WindowId::FactCertificate,
+     [](ProgramTest&, TestProgram& p) {
+         show(*p.ctx, WindowId::FactSummary);
+         show(*p.ctx, WindowId::FactCertificate);
+     },
+     WindowId::FactSummary},
     {"card window while the card is moved", WindowId::Form1,
      [](ProgramTest&, TestProgram& p) {
          show(*p.ctx, WindowId::PREFMENU);
@@ -191,7 +206,7 @@ TEST_F(CloseRequestChecksTest, TheLimitsWindowRefusesABadValueAndStays) {
     ctx().windows.show(WindowId::LIMITSFORM);
     auto* form = ctx().windows.existing<LIMITSFORM>();
     ASSERT_NE(form, nullptr);
-    form->Text1->setText(QStringLiteral("99999"));
+    control<LimitTextBox>(form, QStringLiteral("Text1"))->setText(QStringLiteral("99999"));
     program.prompts.expectMessage();
     form->close();
     EXPECT_EQ(program.prompts.pending(), 0u);
@@ -225,14 +240,21 @@ TEST_F(CloseRequestChecksTest, TheCardWindowStaysThroughADrillAndEscapeLeavesIt)
     bool stayed = false;
     UiScript script(ctx());
     script
-        .when([&] { return card.isVisible() && !card.Text1->text().isEmpty(); },
-              [&] {
-                  card.close();
-                  stayed = card.isVisible();
-                  card.activateWindow();
-              })
+        .when(
+            [&] {
+                return card.isVisible() &&
+                       !control<QLineEdit>(&card, QStringLiteral("Text1"))->text().isEmpty();
+            },
+            [&] {
+                card.close();
+                stayed = card.isVisible();
+                card.activateWindow();
+            })
         .when([&] { return card.isActiveWindow(); },
-              [&] { QTest::keyClick(card.Text3, Qt::Key_Escape); });
+              [&] {
+                  QTest::keyClick(control<QLineEdit>(&card, QStringLiteral("Text3")),
+                                  Qt::Key_Escape);
+              });
     script.start();
     clickOn(control(practice, QStringLiteral("SSPanel1")));  // Addition
     EXPECT_TRUE(script.finished());

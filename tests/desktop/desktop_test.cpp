@@ -99,7 +99,9 @@ protected:
     void look(Form1& card) {
         const QImage onScreen =
             card.screen()->grabWindow(card.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-        const QRect box(card.Text3->mapTo(&card, QPoint(0, 0)), card.Text3->size());
+        const QRect box(
+            control<QLineEdit>(&card, QStringLiteral("Text3"))->mapTo(&card, QPoint(0, 0)),
+            control<QLineEdit>(&card, QStringLiteral("Text3"))->size());
         const QImage now = card.grab().toImage().convertToFormat(QImage::Format_RGB32);
         shown.push_back(darkPixels(onScreen, box));
         held.push_back(darkPixels(now, box));
@@ -118,8 +120,15 @@ TEST_F(SoundAfterDrawingTest, TheDigitThatCompletesARightAnswerIsOnScreenDuringI
         card.toolbarClick(Form1::kReturnToMenu);
     };
     UiScript script(ctx());
-    script.when([&] { return card.isVisible() && !card.Text1->text().isEmpty(); },
-                [&] { QTest::keyClicks(card.Text3, state().AnswerText.trimmed()); });
+    script.when(
+        [&] {
+            return card.isVisible() &&
+                   !control<QLineEdit>(&card, QStringLiteral("Text1"))->text().isEmpty();
+        },
+        [&] {
+            QTest::keyClicks(control<QLineEdit>(&card, QStringLiteral("Text3")),
+                             state().AnswerText.trimmed());
+        });
     script.start();
     clickOn(control(ctx().windows.find(WindowId::MENURUN), QStringLiteral("SSPanel3")));
     ASSERT_EQ(program.sound.played.size(), 1u);
@@ -137,12 +146,18 @@ TEST_F(SoundAfterDrawingTest, AWrongAnswerLeavesTheBoxBeforeTheErrorSound) {
         card.toolbarClick(Form1::kReturnToMenu);
     };
     UiScript script(ctx());
-    script.when([&] { return card.isVisible() && !card.Text1->text().isEmpty(); },
-                [&] {
-                    QTest::keyClicks(card.Text3, QStringLiteral("9999"));
-                    card.Text3->repaint();  // the wrong digits are on screen
-                    QTest::keyClick(card.Text3, Qt::Key_Return);
-                });
+    script.when(
+        [&] {
+            return card.isVisible() &&
+                   !control<QLineEdit>(&card, QStringLiteral("Text1"))->text().isEmpty();
+        },
+        [&] {
+            QTest::keyClicks(control<QLineEdit>(&card, QStringLiteral("Text3")),
+                             QStringLiteral("9999"));
+            control<QLineEdit>(&card, QStringLiteral("Text3"))
+                ->repaint();  // the wrong digits are on screen
+            QTest::keyClick(control<QLineEdit>(&card, QStringLiteral("Text3")), Qt::Key_Return);
+        });
     script.start();
     clickOn(control(ctx().windows.find(WindowId::MENURUN), QStringLiteral("SSPanel3")));
     ASSERT_EQ(shown.size(), 1u);
@@ -247,9 +262,12 @@ TEST_F(DarkDesktopTest, TheLimitValuesAndFrameTitlesAreDrawnDark) {
     p.ctx->windows.show(WindowId::LIMITSFORM);
     auto* form = p.ctx->windows.existing<LIMITSFORM>();
     ASSERT_NE(form, nullptr);
-    form->Option1[0]->setChecked(true);  // its dot is drawn in the text colour
-    for (QWidget* w : {static_cast<QWidget*>(form->Text1), static_cast<QWidget*>(form->Frame2),
-                       static_cast<QWidget*>(form->Option1[0])}) {
+    control<QRadioButton>(form, QStringLiteral("Option1_0"))
+        ->setChecked(true);  // its dot is drawn in the text colour
+    for (QWidget* w :
+         {static_cast<QWidget*>(control<LimitTextBox>(form, QStringLiteral("Text1"))),
+          static_cast<QWidget*>(control<QGroupBox>(form, QStringLiteral("Frame2"))),
+          static_cast<QWidget*>(control<QRadioButton>(form, QStringLiteral("Option1_0")))}) {
         SCOPED_TRACE(w->objectName().toStdString());
         const QImage image = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
         int dark = 0, light = 0;
@@ -307,15 +325,17 @@ TEST_F(ScreenReaderTest, TheCardReadsAsTheProblemAndItsGapsAreNoButtons) {
                  {"56", "\u00F78", "56 divided by 8"}};
     for (const auto& c : cards) {
         card.showProblem(QString::fromUtf8(c.top), QString::fromUtf8(c.bottom));
-        EXPECT_EQ(nameOf(card.Text1), QStringLiteral("Problem: ") + QString::fromUtf8(c.spoken));
-        EXPECT_TRUE(nameOf(card.Text2).endsWith(QString::fromUtf8(c.bottom).mid(1)));
+        EXPECT_EQ(nameOf(control<QLineEdit>(&card, QStringLiteral("Text1"))),
+                  QStringLiteral("Problem: ") + QString::fromUtf8(c.spoken));
+        EXPECT_TRUE(nameOf(control<QLineEdit>(&card, QStringLiteral("Text2")))
+                        .endsWith(QString::fromUtf8(c.bottom).mid(1)));
     }
-    EXPECT_EQ(nameOf(card.Text3), QStringLiteral("Answer"));
+    EXPECT_EQ(nameOf(control<QLineEdit>(&card, QStringLiteral("Text3"))), QStringLiteral("Answer"));
     for (int i = 1; i <= Form1::kButtonCount; ++i) {
         const bool gap = i == 11 || i == 15;
-        EXPECT_EQ(roleOf(card.toolbarButton(i)) == QAccessible::Separator, gap) << i;
+        EXPECT_EQ(roleOf(toolbarButton(&card, i)) == QAccessible::Separator, gap) << i;
         if (!gap) {
-            EXPECT_FALSE(nameOf(card.toolbarButton(i)).isEmpty()) << i;
+            EXPECT_FALSE(nameOf(toolbarButton(&card, i)).isEmpty()) << i;
         }
     }
 }
@@ -331,7 +351,8 @@ TEST_F(ScreenReaderTest, EveryControlOfTheLimitsWindowHasANameOfItsOwn) {
         EXPECT_FALSE(name.isEmpty()) << w->objectName().toStdString();
         EXPECT_TRUE(names.insert(name).second) << "two controls named " << name.toStdString();
     }
-    EXPECT_NE(nameOf(form.Frame3), nameOf(form.Frame5));
+    EXPECT_NE(nameOf(control<QGroupBox>(&form, QStringLiteral("Frame3"))),
+              nameOf(control<QGroupBox>(&form, QStringLiteral("Frame5"))));
 }
 
 TEST_F(ScreenReaderTest, WindowsWithoutACaptionHaveANameAllTheSame) {

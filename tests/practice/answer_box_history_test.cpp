@@ -18,28 +18,35 @@ TEST_F(AnswerBoxHistory, UndoOnANewCardBringsNoEarlierAnswerBack) {
     state().EnterKeyOn = -1;
     state().RandomSoundOn = 0;
     auto& card = ctx().windows.get<Form1>();
-    card.Timer2->setInterval(1);
+    control<QTimer>(&card, QStringLiteral("Timer2"))->setInterval(1);
     program.random.values = {0.2, 0.3, 0.5, 0.6};
     QString undone = QStringLiteral("not tried");
     bool undoOffered = true;
     UiScript script(ctx());
     script
-        .when([&] { return !card.Text1->text().isEmpty(); },
+        .when([&] { return !control<QLineEdit>(&card, QStringLiteral("Text1"))->text().isEmpty(); },
               [&] {
-                  QTest::keyClicks(card.Text3, state().AnswerText);
-                  QTest::keyClick(card.Text3, Qt::Key_Return);
+                  QTest::keyClicks(control<QLineEdit>(&card, QStringLiteral("Text3")),
+                                   state().AnswerText);
+                  QTest::keyClick(control<QLineEdit>(&card, QStringLiteral("Text3")),
+                                  Qt::Key_Return);
               })
-        .when([&] { return state().CorrectCount == 1 && card.Text3->text().isEmpty(); },
-              [&] {
-                  undoOffered = card.Text3->isUndoAvailable();
-                  QTest::keyClick(card.Text3, Qt::Key_Z, Qt::ControlModifier);
-                  undone = card.Text3->text();
-                  clickOn(card.toolbarButton(Form1::kReturnToMenu));
-              });
+        .when(
+            [&] {
+                return state().CorrectCount == 1 &&
+                       control<QLineEdit>(&card, QStringLiteral("Text3"))->text().isEmpty();
+            },
+            [&] {
+                undoOffered = control<QLineEdit>(&card, QStringLiteral("Text3"))->isUndoAvailable();
+                QTest::keyClick(control<QLineEdit>(&card, QStringLiteral("Text3")), Qt::Key_Z,
+                                Qt::ControlModifier);
+                undone = control<QLineEdit>(&card, QStringLiteral("Text3"))->text();
+                clickOn(toolbarButton(&card, Form1::kReturnToMenu));
+            });
     script.start();
     auto& menu = ctx().windows.get<MENURUN>();
     menu.show();
-    clickOn(menu.SSPanel1);
+    clickOn(control<Panel3D>(&menu, QStringLiteral("SSPanel1")));
 
     EXPECT_TRUE(script.finished());
     EXPECT_FALSE(undoOffered);

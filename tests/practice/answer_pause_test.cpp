@@ -70,15 +70,19 @@ TEST(ScoreCaption, CountsStopAtTheLargestInteger) {
 class AnswerPauseTest : public ProgramTest {
 protected:
     Form1& card() { return ctx().windows.get<Form1>(); }
-    QColor answerColour() { return card().Text3->palette().color(QPalette::Text); }
+    QColor answerColour() {
+        return control<QLineEdit>(&card(), QStringLiteral("Text3"))
+            ->palette()
+            .color(QPalette::Text);
+    }
 };
 
 TEST_F(AnswerPauseTest, ShowsTheAnswerGreenThenEmptiesCountsAndLeavesTheCaption) {
     Form1& w = card();
     w.show();
     w.setWindowTitle(QStringLiteral("Times tables"));
-    w.Timer2->setInterval(50);
-    w.Text3->setText(QStringLiteral("12"));
+    control<QTimer>(&w, QStringLiteral("Timer2"))->setInterval(50);
+    control<QLineEdit>(&w, QStringLiteral("Text3"))->setText(QStringLiteral("12"));
     state().EnterPressed = -1;
     state().CorrectCount = 4;
     QColor during;
@@ -86,10 +90,10 @@ TEST_F(AnswerPauseTest, ShowsTheAnswerGreenThenEmptiesCountsAndLeavesTheCaption)
     UiScript script(ctx());
     script.then([&] {
         during = answerColour();
-        timerRan = w.Timer2->isActive();
+        timerRan = control<QTimer>(&w, QStringLiteral("Timer2"))->isActive();
         // Keys typed during the pause go into the green box and are wiped.
-        QTest::keyClicks(w.Text3, QStringLiteral("9"));
-        QTest::keyClick(w.Text3, Qt::Key_Return);
+        QTest::keyClicks(control<QLineEdit>(&w, QStringLiteral("Text3")), QStringLiteral("9"));
+        QTest::keyClick(control<QLineEdit>(&w, QStringLiteral("Text3")), Qt::Key_Return);
     });
     script.start();
     AnswerPause(ctx(), std::nullopt);
@@ -97,9 +101,9 @@ TEST_F(AnswerPauseTest, ShowsTheAnswerGreenThenEmptiesCountsAndLeavesTheCaption)
     EXPECT_EQ(during, QColor(0, 128, 0));
     EXPECT_TRUE(timerRan);
     EXPECT_EQ(answerColour(), QColor(Qt::black));
-    EXPECT_FALSE(w.Timer2->isActive());
+    EXPECT_FALSE(control<QTimer>(&w, QStringLiteral("Timer2"))->isActive());
     EXPECT_EQ(state().PauseElapsed, 0);
-    EXPECT_EQ(w.Text3->text(), QString());
+    EXPECT_EQ(control<QLineEdit>(&w, QStringLiteral("Text3"))->text(), QString());
     EXPECT_EQ(state().EnterPressed, 0);
     EXPECT_EQ(state().CorrectCount, 5);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Times tables"));
@@ -107,7 +111,7 @@ TEST_F(AnswerPauseTest, ShowsTheAnswerGreenThenEmptiesCountsAndLeavesTheCaption)
 
 TEST_F(AnswerPauseTest, WritesTheScoreLineOfADrillAndRunsEveryStepAtOneMillisecond) {
     Form1& w = card();
-    w.Timer2->setInterval(1);
+    control<QTimer>(&w, QStringLiteral("Timer2"))->setInterval(1);
     state().IncorrectCount = 2;
     AnswerPause(ctx(), Subtraction);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Subtraction    Correct  1  Incorrect  2"));

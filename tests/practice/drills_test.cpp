@@ -29,28 +29,39 @@ protected:
         return w && w->isVisible();
     }
     QString text(QLineEdit* box) { return box->text(); }
-    bool showing(const char* top) { return card().Text1->text() == QString::fromUtf8(top); }
+    bool showing(const char* top) {
+        return control<QLineEdit>(&card(), QStringLiteral("Text1"))->text() ==
+               QString::fromUtf8(top);
+    }
 
     // Starts a drill from the practice menu, as a click on its button.
     void startDrill(int kind) {
-        Panel3D* buttons[] = {menu().SSPanel1, menu().SSPanel2, menu().SSPanel3, menu().SSPanel4};
+        Panel3D* buttons[] = {control<Panel3D>(&menu(), QStringLiteral("SSPanel1")),
+                              control<Panel3D>(&menu(), QStringLiteral("SSPanel2")),
+                              control<Panel3D>(&menu(), QStringLiteral("SSPanel3")),
+                              control<Panel3D>(&menu(), QStringLiteral("SSPanel4"))};
         menu().show();
         clickOn(buttons[kind - 1]);
     }
-    void clickToolbar(int index) { clickOn(card().toolbarButton(index)); }
-    void type(const QString& keys) { QTest::keyClicks(card().Text3, keys); }
-    void pressEnter() { QTest::keyClick(card().Text3, Qt::Key_Return); }
+    void clickToolbar(int index) { clickOn(toolbarButton(&card(), index)); }
+    void type(const QString& keys) {
+        QTest::keyClicks(control<QLineEdit>(&card(), QStringLiteral("Text3")), keys);
+    }
+    void pressEnter() {
+        QTest::keyClick(control<QLineEdit>(&card(), QStringLiteral("Text3")), Qt::Key_Return);
+    }
 };
 
 TEST_F(DrillTest, EnterKeyOffAcceptsTheValueAsSoonAsTheBoxHoldsIt) {
     state().EnterKeyOn = 0;
-    card().Timer2->setInterval(20);
+    control<QTimer>(&card(), QStringLiteral("Timer2"))->setInterval(20);
     program.random.values = {0.2, 0.25, 0.0, 0.0};  // 3 x 4, then 1 x 1
     UiScript script(ctx());
     script
         .when([&] { return showing(" 3"); },
               [&] {
-                  EXPECT_EQ(text(card().Text2), QStringLiteral("x 4"));
+                  EXPECT_EQ(text(control<QLineEdit>(&card(), QStringLiteral("Text2"))),
+                            QStringLiteral("x 4"));
                   EXPECT_EQ(state().AnswerText, QStringLiteral("12"));
                   EXPECT_EQ(card().windowTitle(), QStringLiteral("Multiplication"));
                   type(QStringLiteral("01"));
@@ -59,8 +70,9 @@ TEST_F(DrillTest, EnterKeyOffAcceptsTheValueAsSoonAsTheBoxHoldsIt) {
         .then([&] {
             EXPECT_EQ(state().IncorrectCount, 0);
             EXPECT_TRUE(program.sound.played.isEmpty());
-            EXPECT_FALSE(card().Timer2->isActive());
-            QTest::keyClick(card().Text3, Qt::Key_Backspace);
+            EXPECT_FALSE(control<QTimer>(&card(), QStringLiteral("Timer2"))->isActive());
+            QTest::keyClick(control<QLineEdit>(&card(), QStringLiteral("Text3")),
+                            Qt::Key_Backspace);
             type(QStringLiteral("2"));  // "012" reads as 12
         })
         .when([&] { return showing(" 1"); },
@@ -84,7 +96,7 @@ TEST_F(DrillTest, EnterKeyOffAcceptsTheValueAsSoonAsTheBoxHoldsIt) {
 
 TEST_F(DrillTest, SubtractionToZeroWaitsForATypedZeroWhileEnterKeyIsOff) {
     state().EnterKeyOn = 0;
-    card().Timer2->setInterval(1);
+    control<QTimer>(&card(), QStringLiteral("Timer2"))->setInterval(1);
     program.random.values = {0.3, 0.3};  // 5 - 5
     UiScript script(ctx());
     script.when([&] { return showing(" 5"); }, [] {})
@@ -103,7 +115,7 @@ TEST_F(DrillTest, SubtractionToZeroWaitsForATypedZeroWhileEnterKeyIsOff) {
 }
 
 TEST_F(DrillTest, EnterKeyOnCountsEveryWrongAnswerWithTheErrorSound) {
-    card().Timer2->setInterval(1);
+    control<QTimer>(&card(), QStringLiteral("Timer2"))->setInterval(1);
     program.random.values = {0.9, 0.2};  // 14 - 4
     UiScript script(ctx());
     script
@@ -114,14 +126,15 @@ TEST_F(DrillTest, EnterKeyOnCountsEveryWrongAnswerWithTheErrorSound) {
               })
         .then([&] {
             EXPECT_EQ(state().CorrectCount, 0);
-            QTest::keyClick(card().Text3, Qt::Key_Backspace);
+            QTest::keyClick(control<QLineEdit>(&card(), QStringLiteral("Text3")),
+                            Qt::Key_Backspace);
             pressEnter();  // "1"
         })
         .when([&] { return state().IncorrectCount == 1; },
               [&] {
                   EXPECT_EQ(card().windowTitle(),
                             QStringLiteral("Subtraction    Correct  0  Incorrect  1"));
-                  EXPECT_EQ(text(card().Text3), QString());
+                  EXPECT_EQ(text(control<QLineEdit>(&card(), QStringLiteral("Text3"))), QString());
                   pressEnter();  // the empty box
               })
         .when([&] { return state().IncorrectCount == 2; },
@@ -147,7 +160,7 @@ TEST_F(DrillTest, EnterKeyOnCountsEveryWrongAnswerWithTheErrorSound) {
 }
 
 TEST_F(DrillTest, EnterOnAnEmptyBoxIsRightWhenTheAnswerIsZero) {
-    card().Timer2->setInterval(1);
+    control<QTimer>(&card(), QStringLiteral("Timer2"))->setInterval(1);
     program.random.values = {0.5, 0.5};  // 8 - 8
     UiScript script(ctx());
     script.when([&] { return showing(" 8"); }, [&] { pressEnter(); })
@@ -161,15 +174,16 @@ TEST_F(DrillTest, EnterOnAnEmptyBoxIsRightWhenTheAnswerIsZero) {
 
 TEST_F(DrillTest, AnswerButtonCountsAsARightAnswerWhenEnterKeyIsOff) {
     state().EnterKeyOn = 0;
-    card().Timer2->setInterval(1);
-    card().COMMAND1->show();
+    control<QTimer>(&card(), QStringLiteral("Timer2"))->setInterval(1);
+    control<QPushButton>(&card(), QStringLiteral("COMMAND1"))->show();
     program.random.values = {0.65, 0.4};  // 35 / 5
     UiScript script(ctx());
     script
         .when([&] { return showing(" 35"); },
               [&] {
-                  EXPECT_EQ(text(card().Text2), QStringLiteral("\u00f7 5"));
-                  clickOn(card().COMMAND1);
+                  EXPECT_EQ(text(control<QLineEdit>(&card(), QStringLiteral("Text2"))),
+                            QStringLiteral("\u00f7 5"));
+                  clickOn(control<QPushButton>(&card(), QStringLiteral("COMMAND1")));
               })
         .when([&] { return state().CorrectCount == 1; },
               [&] { clickToolbar(Form1::kReturnToMenu); });
@@ -181,7 +195,7 @@ TEST_F(DrillTest, AnswerButtonCountsAsARightAnswerWhenEnterKeyIsOff) {
 }
 
 TEST_F(DrillTest, ReturnToMainMenuLeavesAtOnceAndTheNextDrillStartsFromZero) {
-    card().Timer2->setInterval(1);
+    control<QTimer>(&card(), QStringLiteral("Timer2"))->setInterval(1);
     program.random.values = {0.0, 0.0, 0.5, 0.0};  // 1 + 1, then 8 + 1
     QPointer<QWidget> practiceMenu = &menu();
     bool menuLivedOn = false;
@@ -209,9 +223,9 @@ TEST_F(DrillTest, ReturnToMainMenuLeavesAtOnceAndTheNextDrillStartsFromZero) {
     EXPECT_EQ(state().CorrectCount, 1);
     EXPECT_EQ(state().IncorrectCount, 0);
     EXPECT_EQ(program.sound.played, QByteArrayList{"MOVING.WAV"});
-    EXPECT_EQ(text(card().Text1), QString());
-    EXPECT_EQ(text(card().Text2), QString());
-    EXPECT_EQ(text(card().Text3), QString());
+    EXPECT_EQ(text(control<QLineEdit>(&card(), QStringLiteral("Text1"))), QString());
+    EXPECT_EQ(text(control<QLineEdit>(&card(), QStringLiteral("Text2"))), QString());
+    EXPECT_EQ(text(control<QLineEdit>(&card(), QStringLiteral("Text3"))), QString());
     EXPECT_EQ(card().windowTitle(), QStringLiteral("Numerola for Windows"));
     EXPECT_FALSE(card().isVisible());
     EXPECT_TRUE(mainMenuShown());
@@ -249,7 +263,7 @@ TEST_F(DrillTest, RightAnswersGetOneSoundAndOnePauseInTheirOrder) {
         {3, 0, {0.2, 0.25}, "12", false}, {3, -1, {0.2, 0.25}, "12", false},
         {4, 0, {0.65, 0.4}, "7", true},   {4, -1, {0.65, 0.4}, "7", false},
     };
-    card().Timer2->setInterval(1);
+    control<QTimer>(&card(), QStringLiteral("Timer2"))->setInterval(1);
     for (const OrderCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << "kind " << c.kind << ", Enter key " << c.enterKeyOn);
         state().EnterKeyOn = c.enterKeyOn;
@@ -259,16 +273,19 @@ TEST_F(DrillTest, RightAnswersGetOneSoundAndOnePauseInTheirOrder) {
         QString boxAtSound = QStringLiteral("?");
         program.sound.onPlay = [&](const QByteArray&) {
             countAtSound = state().CorrectCount;
-            boxAtSound = card().Text3->text();
+            boxAtSound = control<QLineEdit>(&card(), QStringLiteral("Text3"))->text();
         };
         UiScript script(ctx());
         script
-            .when([&] { return !card().Text1->text().isEmpty(); },
-                  [&] {
-                      type(QString::fromLatin1(c.answer));
-                      if (c.enterKeyOn == -1)
-                          pressEnter();
-                  })
+            .when(
+                [&] {
+                    return !control<QLineEdit>(&card(), QStringLiteral("Text1"))->text().isEmpty();
+                },
+                [&] {
+                    type(QString::fromLatin1(c.answer));
+                    if (c.enterKeyOn == -1)
+                        pressEnter();
+                })
             .when([&] { return state().CorrectCount == 1; },
                   [&] { clickToolbar(Form1::kReturnToMenu); });
         script.start();
@@ -323,11 +340,12 @@ TEST_F(DrillTest, OpeningCaptionsOfEachDrillAndMode) {
         c.mode(state());
         QString caption;
         UiScript script(ctx());
-        script.when([&] { return !card().Text1->text().isEmpty(); },
-                    [&] {
-                        caption = card().windowTitle();
-                        clickToolbar(Form1::kReturnToMenu);
-                    });
+        script.when(
+            [&] { return !control<QLineEdit>(&card(), QStringLiteral("Text1"))->text().isEmpty(); },
+            [&] {
+                caption = card().windowTitle();
+                clickToolbar(Form1::kReturnToMenu);
+            });
         script.start();
         startDrill(c.kind);
         EXPECT_EQ(caption, QString::fromLatin1(c.caption));
@@ -337,7 +355,7 @@ TEST_F(DrillTest, OpeningCaptionsOfEachDrillAndMode) {
 TEST_F(DrillTest, SpecificDivisionReplacesTheScoreLineAtEveryCard) {
     state().EnterKeyOn = 0;
     state().DivSpecificOn = true;
-    card().Timer2->setInterval(1);
+    control<QTimer>(&card(), QStringLiteral("Timer2"))->setInterval(1);
     program.random.values = {0.0, 0.0};  // 3 / 3, then 3 / 3
     QStringList captions;
     // The score line stands only until the next card: it is seen while the
@@ -384,11 +402,11 @@ TEST_F(DrillTest, ExitNumerolaEndsTheProgramInTheMiddleOfADrillAndOfAPause) {
 
 TEST_F(DrillTest, ExitNumerolaDuringThePauseEndsWithoutTheSound) {
     state().EnterKeyOn = 0;
-    card().Timer2->setInterval(200);
+    control<QTimer>(&card(), QStringLiteral("Timer2"))->setInterval(200);
     program.random.values = {0.0, 0.0};  // 1 + 1
     UiScript script(ctx());
     script.when([&] { return showing("   1"); }, [&] { type(QStringLiteral("2")); })
-        .when([&] { return card().Timer2->isActive(); },
+        .when([&] { return control<QTimer>(&card(), QStringLiteral("Timer2"))->isActive(); },
               [&] { clickToolbar(Form1::kExitNumerola); });
     script.start();
     startDrill(1);
@@ -402,12 +420,15 @@ TEST_F(DrillTest, PracticeMenuPlacesItselfAndMainMenuHidesIt) {
     EXPECT_EQ(m.size(), twips::rect(0, 0, 5490, 4590).size());
     EXPECT_EQ(m.pos(),
               twips::point((twips::screenWidth() - 5490) / 2, (twips::screenHeight() - 4590) / 4));
-    EXPECT_EQ(m.SSPanel6->caption(), QStringLiteral("Practice Flash Cards Menu"));
-    EXPECT_EQ(m.SSPanel3->geometry(), twips::rect(1545, 2175, 2655, 555));
-    EXPECT_EQ(m.SSPanel4->geometry(), twips::rect(1530, 2805, 2655, 555));
-    EXPECT_EQ(m.SSPanel5->caption(), QStringLiteral("Main Menu"));
+    EXPECT_EQ(captionOf(&m, QStringLiteral("SSPanel6")),
+              QStringLiteral("Practice Flash Cards Menu"));
+    EXPECT_EQ(control<Panel3D>(&m, QStringLiteral("SSPanel3"))->geometry(),
+              twips::rect(1545, 2175, 2655, 555));
+    EXPECT_EQ(control<Panel3D>(&m, QStringLiteral("SSPanel4"))->geometry(),
+              twips::rect(1530, 2805, 2655, 555));
+    EXPECT_EQ(captionOf(&m, QStringLiteral("SSPanel5")), QStringLiteral("Main Menu"));
     m.show();
-    clickOn(m.SSPanel5);
+    clickOn(control<Panel3D>(&m, QStringLiteral("SSPanel5")));
     EXPECT_FALSE(m.isVisible());
     EXPECT_EQ(ctx().windows.find(WindowId::MENURUN), &m) << "Main Menu only hides the menu";
     EXPECT_TRUE(mainMenuShown());

@@ -40,7 +40,7 @@ protected:
         ctx().windows.show(WindowId::TESTMENU);
         state().RandomSoundOn = 0;
         state().InfoSound = "MESSAGE.WAV";
-        card().Timer2->setInterval(1);
+        control<QTimer>(&card(), QStringLiteral("Timer2"))->setInterval(1);
     }
 
     Form1& card() { return ctx().windows.get<Form1>(); }
@@ -49,9 +49,12 @@ protected:
         return w && w->isVisible();
     }
     bool showing(int n) {
-        return card().Text1->text() == QStringLiteral("  ") + basic::numberText(n);
+        return control<QLineEdit>(&card(), QStringLiteral("Text1"))->text() ==
+               QStringLiteral("  ") + basic::numberText(n);
     }
-    void type(const QString& keys) { QTest::keyClicks(card().Text3, keys); }
+    void type(const QString& keys) {
+        QTest::keyClicks(control<QLineEdit>(&card(), QStringLiteral("Text3")), keys);
+    }
 
     // Answers the cards from..to with the true product of m.
     void answerCards(UiScript& script, int from, int to, double m) {
@@ -62,13 +65,13 @@ protected:
 };
 
 TEST_F(TimesTableTest, MultiplierSevenRunsThroughTheTableAndRoundAgain) {
-    card().COMMAND1->show();
+    control<QPushButton>(&card(), QStringLiteral("COMMAND1"))->show();
     program.prompts.expectInput(QStringLiteral("7")).whileOpen([&] {
         EXPECT_EQ(card().windowTitle(), QStringLiteral("Times tables"));
         EXPECT_TRUE(card().isVisible());
         EXPECT_FALSE(testMenuShown());
-        EXPECT_TRUE(card().Command2->isVisible());
-        EXPECT_FALSE(card().COMMAND1->isVisible());
+        EXPECT_TRUE(control<QPushButton>(&card(), QStringLiteral("Command2"))->isVisible());
+        EXPECT_FALSE(control<QPushButton>(&card(), QStringLiteral("COMMAND1"))->isVisible());
         EXPECT_EQ(program.sound.played, QByteArrayList{"MESSAGE.WAV"});
     });
     QStringList bottoms;
@@ -84,21 +87,22 @@ TEST_F(TimesTableTest, MultiplierSevenRunsThroughTheTableAndRoundAgain) {
             EXPECT_TRUE(showing(1)) << "8 was taken for 7";
             EXPECT_EQ(state().CorrectCount, 0);
             EXPECT_EQ(program.sound.played.size(), 1) << "a wrong product made a sound";
-            QTest::keyClick(card().Text3, Qt::Key_Backspace);
+            QTest::keyClick(control<QLineEdit>(&card(), QStringLiteral("Text3")),
+                            Qt::Key_Backspace);
             type(QStringLiteral("0"));
         })
         .then([&] { type(QStringLiteral("7")); });  // "07"
     for (int n = 2; n <= 12; ++n)
         script.when([this, n] { return showing(n); },
                     [&, n] {
-                        bottoms << card().Text2->text();
+                        bottoms << control<QLineEdit>(&card(), QStringLiteral("Text2"))->text();
                         type(QString::number(7 * n));
                     });
     script.when([&] { return showing(1); },
                 [&] {
                     EXPECT_EQ(state().CorrectCount, 12);
                     EXPECT_EQ(card().windowTitle(), QStringLiteral("Times tables"));
-                    clickOn(card().Command2);
+                    clickOn(control<QPushButton>(&card(), QStringLiteral("Command2")));
                 });
     script.start();
     runTimesTablePractice(ctx());
@@ -112,7 +116,8 @@ TEST_F(TimesTableTest, MultiplierSevenRunsThroughTheTableAndRoundAgain) {
               QStringLiteral("Enter the number to multiply with. Click the stop button to end."));
     EXPECT_EQ(asked.caption, QStringLiteral("Multiplier"));
     EXPECT_EQ(asked.preset, QStringLiteral("1"));
-    EXPECT_FALSE(card().COMMAND1->isVisible()) << "the ANSWER button came back";
+    EXPECT_FALSE(control<QPushButton>(&card(), QStringLiteral("COMMAND1"))->isVisible())
+        << "the ANSWER button came back";
 }
 
 TEST_F(TimesTableTest, AnUnusableMultiplierReturnsToTheTestingMenu) {
@@ -122,8 +127,8 @@ TEST_F(TimesTableTest, AnUnusableMultiplierReturnsToTheTestingMenu) {
         runTimesTablePractice(ctx());
         EXPECT_TRUE(testMenuShown());
         EXPECT_FALSE(card().isVisible());
-        EXPECT_TRUE(card().Command2->isHidden());
-        EXPECT_EQ(card().Text1->text(), QString());
+        EXPECT_TRUE(control<QPushButton>(&card(), QStringLiteral("Command2"))->isHidden());
+        EXPECT_EQ(control<QLineEdit>(&card(), QStringLiteral("Text1"))->text(), QString());
     }
 }
 
@@ -136,9 +141,11 @@ TEST_F(TimesTableTest, StopEndsWithoutThePauseAndASecondPracticeBehavesTheSame) 
         script
             .when([&] { return showing(1); },
                   [&] {
-                      EXPECT_TRUE(card().Command2->isVisible());
-                      EXPECT_TRUE(card().Command2->isEnabled());
-                      clickOn(card().toolbarButton(Form1::kReturnToMenu));
+                      EXPECT_TRUE(
+                          control<QPushButton>(&card(), QStringLiteral("Command2"))->isVisible());
+                      EXPECT_TRUE(
+                          control<QPushButton>(&card(), QStringLiteral("Command2"))->isEnabled());
+                      clickOn(toolbarButton(&card(), Form1::kReturnToMenu));
                   })
             .then([&] {
                 EXPECT_TRUE(showing(1)) << "Return to Main Menu ended the practice";
@@ -153,8 +160,8 @@ TEST_F(TimesTableTest, StopEndsWithoutThePauseAndASecondPracticeBehavesTheSame) 
                   [&] {
                       paused = false;
                       type(QStringLiteral("1"));
-                      clickOn(card().Command2);
-                      paused = card().Timer2->isActive();
+                      clickOn(control<QPushButton>(&card(), QStringLiteral("Command2")));
+                      paused = control<QTimer>(&card(), QStringLiteral("Timer2"))->isActive();
                   });
         const Integer before = state().CorrectCount;
         script.start();
@@ -163,11 +170,11 @@ TEST_F(TimesTableTest, StopEndsWithoutThePauseAndASecondPracticeBehavesTheSame) 
         EXPECT_FALSE(paused);
         EXPECT_EQ(state().CorrectCount, before + 2);
         EXPECT_EQ(card().windowTitle(), QStringLiteral("Numerola for Windows"));
-        EXPECT_EQ(card().Text1->text(), QString());
-        EXPECT_EQ(card().Text2->text(), QString());
-        EXPECT_EQ(card().Text3->text(), QString());
-        EXPECT_TRUE(card().Command2->isHidden());
-        EXPECT_FALSE(card().Command2->isEnabled());
+        EXPECT_EQ(control<QLineEdit>(&card(), QStringLiteral("Text1"))->text(), QString());
+        EXPECT_EQ(control<QLineEdit>(&card(), QStringLiteral("Text2"))->text(), QString());
+        EXPECT_EQ(control<QLineEdit>(&card(), QStringLiteral("Text3"))->text(), QString());
+        EXPECT_TRUE(control<QPushButton>(&card(), QStringLiteral("Command2"))->isHidden());
+        EXPECT_FALSE(control<QPushButton>(&card(), QStringLiteral("Command2"))->isEnabled());
         EXPECT_FALSE(card().isVisible());
         EXPECT_TRUE(testMenuShown());
         EXPECT_EQ(state().StopPressed, -1);
@@ -185,17 +192,19 @@ TEST_F(TimesTableTest, NegativeLargeAndFractionalMultipliersAreAnsweredByTheTrue
         program.prompts.expectInput(QString::fromLatin1(c.typed));
         QString bottom;
         UiScript script(ctx());
-        script.when([&] { return showing(1); }, [&] { bottom = card().Text2->text(); });
+        script.when([&] { return showing(1); },
+                    [&] { bottom = control<QLineEdit>(&card(), QStringLiteral("Text2"))->text(); });
         answerCards(script, 1, 12, c.m);
         script.when([&] { return showing(1) && state().CorrectCount % 12 == 0; },
-                    [&] { clickOn(card().Command2); });
+                    [&] { clickOn(control<QPushButton>(&card(), QStringLiteral("Command2"))); });
         const Integer before = state().CorrectCount;
         script.start();
         runTimesTablePractice(ctx());
         EXPECT_TRUE(script.finished());
         EXPECT_EQ(bottom, QString::fromLatin1(c.bottom));
         EXPECT_EQ(state().CorrectCount, before + 12);
-        EXPECT_EQ(card().Text3->maxLength(), Form1::kAnswerLimit);
+        EXPECT_EQ(control<QLineEdit>(&card(), QStringLiteral("Text3"))->maxLength(),
+                  Form1::kAnswerLimit);
     }
 }
 
@@ -208,7 +217,8 @@ TEST_F(TimesTableTest, TheTestingMenusMultiplicationPracticeButtonRunsIt) {
     program.prompts.expectInput(QStringLiteral("2"));
     UiScript script(ctx());
     script.when([&] { return showing(1); }, [&] { type(QStringLiteral("2")); })
-        .when([&] { return showing(2); }, [&] { clickOn(card().Command2); });
+        .when([&] { return showing(2); },
+              [&] { clickOn(control<QPushButton>(&card(), QStringLiteral("Command2"))); });
     script.start();
     clickOn(button);
     EXPECT_TRUE(script.finished());
@@ -255,11 +265,11 @@ TEST_F(MultiplicationTableTest, ShowsEveryProductWithHeadersAndClosesFromItsMenu
     ASSERT_NE(menuBar, nullptr);
     ASSERT_EQ(menuBar->actions().size(), 1);
     EXPECT_EQ(menuBar->actions().front()->text(), QStringLiteral("Close "));
-    ASSERT_EQ(table->CloseMenu->actions().size(), 1);
-    EXPECT_EQ(table->EXT->text(), QStringLiteral("Close"));
+    ASSERT_EQ(control<QMenu>(table, QStringLiteral("CloseMenu"))->actions().size(), 1);
+    EXPECT_EQ(control<QAction>(table, QStringLiteral("EXT"))->text(), QStringLiteral("Close"));
 
     QPointer<FORM6> alive = table;
-    table->EXT->trigger();
+    control<QAction>(table, QStringLiteral("EXT"))->trigger();
     EXPECT_FALSE(table->isVisible());
     EXPECT_EQ(ctx().windows.find(WindowId::FORM6), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -281,7 +291,7 @@ TEST_F(MultiplicationTableTest, CloseGivesTheFocusBackToTheShownCardWindow) {
     table->close();  // the close box acts as the menu's Close
     EXPECT_EQ(ctx().windows.find(WindowId::FORM6), nullptr);
     EXPECT_TRUE(QTest::qWaitForWindowActive(&card));
-    EXPECT_TRUE(card.Text3->hasFocus());
+    EXPECT_TRUE(control<QLineEdit>(&card, QStringLiteral("Text3"))->hasFocus());
 }
 
 }  // namespace

@@ -146,7 +146,7 @@ protected:
                          typeAnswer(ctx(), answer);
                      });
         run.start();
-        clickOn(ctx().windows.get<TESTMENU>().SSPanel1);
+        clickOn(control<Panel3D>(&ctx().windows.get<TESTMENU>(), QStringLiteral("SSPanel1")));
     }
 
     // The messages shown so far that name Mary's answer log.
@@ -169,14 +169,18 @@ TEST_F(AnswerLogRun, EveryAnswerOfTheTestAndItsRedoIsKept) {
         program.clock.time = program.clock.time.addSecs(2);
         typeAnswer(ctx(), QStringLiteral("3"));  // refused, and kept as wrong
     });
-    redo.when([&] { return state().EnterPressed == 0 && card(ctx()).Text3->text() == "3"; },
-              [&] {
-                  program.clock.time = program.clock.time.addSecs(1);
-                  typeAnswer(ctx(), QStringLiteral("4"));
-              });
+    redo.when(
+        [&] {
+            return state().EnterPressed == 0 &&
+                   control<QLineEdit>(&card(ctx()), QStringLiteral("Text3"))->text() == "3";
+        },
+        [&] {
+            program.clock.time = program.clock.time.addSecs(1);
+            typeAnswer(ctx(), QStringLiteral("4"));
+        });
     redo.start();
-    results->Check1->setChecked(true);
-    clickOn(results->Command1);
+    control<QCheckBox>(results, QStringLiteral("Check1"))->setChecked(true);
+    clickOn(control<Panel3D>(results, QStringLiteral("Command1")));
 
     EXPECT_EQ(program.readFile(QStringLiteral("Mary.LOG")),
               QByteArray("time,test,pass,operation,top,bottom,right answer,answer given,result,"
@@ -197,8 +201,8 @@ TEST_F(AnswerLogRun, ALogThatCannotBeWrittenIsNamedOnceAndTheTestGoesOn) {
     EXPECT_EQ(logMessages(), 1);
     NUMREG7* results = ctx().windows.existing<NUMREG7>();
     ASSERT_TRUE(results);
-    EXPECT_EQ(results->Label9->caption(), QStringLiteral(" 2"));
-    clickOn(results->Command1);
+    EXPECT_EQ(captionOf(results, QStringLiteral("Label9")), QStringLiteral(" 2"));
+    clickOn(control<Panel3D>(results, QStringLiteral("Command1")));
     EXPECT_EQ(program.readFile(QStringLiteral("Mary.RLT")),
               QByteArray("67 12-13-26ADDS                          "));
 }
@@ -218,7 +222,7 @@ TEST_F(AnswerLogRun, AFullDiskIsToldOncePerRunAndTheResultIsStillStored) {
         EXPECT_EQ(logMessages(), run);
         NUMREG7* results = ctx().windows.existing<NUMREG7>();
         ASSERT_TRUE(results);
-        clickOn(results->Command1);
+        clickOn(control(results, QStringLiteral("Command1")));
         EXPECT_EQ(logMessages(), run);  // nothing more at Continue
     }
     EXPECT_EQ(program.readFile(QStringLiteral("Mary.LOG")), answerlog::headerLine() + shortRow);
@@ -232,7 +236,7 @@ TEST_F(AnswerLogRun, PrintPutsTheResultAndTheMissedAnswersUnderTheImage) {
     runMarysTest();
     NUMREG7* results = ctx().windows.existing<NUMREG7>();
     ASSERT_TRUE(results);
-    clickOn(results->Command2);
+    clickOn(control<Panel3D>(results, QStringLiteral("Command2")));
     ASSERT_EQ(program.printer.texts.size(), 1u);
     const QString text = program.printer.texts[0].simplified();
     for (const char* part : {"Student Mary", "Test file ADDS.TST", "Date and time 2026-12-13 10:00",
@@ -249,12 +253,12 @@ TEST_F(AnswerLogRun, WithNoPrinterThePageIsOfferedAsAPdfFile) {
     const QString pdf = program.path(QStringLiteral("Mary results.pdf"));
 
     program.prompts.expectMessage(msgbox::kNo);  // not now: nothing is written
-    clickOn(results->Command2);
+    clickOn(control<Panel3D>(results, QStringLiteral("Command2")));
     EXPECT_TRUE(program.printer.images.empty());
     EXPECT_FALSE(QFile::exists(pdf));
 
-    program.prompts.expectMessage(msgbox::kYes).expectOpenFile(pdf);
-    clickOn(results->Command2);
+    program.prompts.expectMessage(msgbox::kYes).expectSaveFile(pdf);
+    clickOn(control<Panel3D>(results, QStringLiteral("Command2")));
     const auto& shown = program.prompts.shown();
     EXPECT_EQ(shown[shown.size() - 2].text,
               QStringLiteral("No printer is set up on this computer.  Save the page as a PDF "
@@ -269,7 +273,7 @@ TEST_F(AnswerLogRun, WithNoPrinterThePageIsOfferedAsAPdfFile) {
         QString::fromUtf8(pdftotext.readAllStandardOutput()).remove(QRegularExpression("\\s"));
     for (const char* part : {"StudentMary", "ADDS.TST", "2of3problemsright", "2+245"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
-    EXPECT_TRUE(results->Command2->isVisible());
+    EXPECT_TRUE(control<Panel3D>(results, QStringLiteral("Command2"))->isVisible());
 }
 
 }  // namespace

@@ -104,8 +104,8 @@ TEST(FactModel, AFactsStateFollowsItsAnswers) {
 TEST(FactModel, AFluentFactComesBackAfterOneThreeSevenAndTwentyOneDays) {
     std::vector<Step> steps = {{0, true, kFast}, {1, true, kFast}};
     const auto due = [&] {
-        const facts::FactRecord* record = modelOf(kSevenEights, steps).find(kSevenEights);
-        const std::optional<qint64> at = record->reviewDue();
+        const facts::FactModel model = modelOf(kSevenEights, steps);
+        const std::optional<qint64> at = model.find(kSevenEights)->reviewDue();
         return at ? double(*at - kStart.toSecsSinceEpoch()) / 3600 / kDay : -1;
     };
     EXPECT_DOUBLE_EQ(due(), 1 + 1 / kDay);  // a day after it became fluent, at hour 1

@@ -27,14 +27,14 @@ TEST(GradedRunResults, AStoredResultReadsBackAsOneRow) {
         run, ctx, sums,
         {QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("8")});
     run.start();
-    clickOn(menu.SSPanel1);
+    clickOn(control<Panel3D>(&menu, QStringLiteral("SSPanel1")));
     NUMREG7* results = ctx.windows.existing<NUMREG7>();
     ASSERT_NE(results, nullptr);
-    clickOn(results->Command1);
+    clickOn(control(results, QStringLiteral("Command1")));
     ASSERT_TRUE(menu.isVisible());
 
     program.prompts.expectOpenFile(program.path(QStringLiteral("Mary Jo.RLT")));
-    clickOn(menu.SSPanel4);
+    clickOn(control<Panel3D>(&menu, QStringLiteral("SSPanel4")));
     QWidget* viewer = ctx.windows.find(WindowId::Form2);
     ASSERT_NE(viewer, nullptr);
     EXPECT_TRUE(viewer->isVisible());
@@ -44,9 +44,8 @@ TEST(GradedRunResults, AStoredResultReadsBackAsOneRow) {
     // The fixed clock's day, 75 percent, and the test file's name.
     EXPECT_EQ(list->item(0)->text(),
               QStringLiteral("  12-13-26    75 %      SUMS TO 8") + QString(21, QLatin1Char(' ')));
-    EXPECT_EQ(control<Panel3D>(viewer, QStringLiteral("Panel3d3"))->caption(),
-              QStringLiteral("Test Average 75%"));
-    EXPECT_EQ(control<Panel3D>(viewer, QStringLiteral("Panel3d2"))->caption(),
+    EXPECT_EQ(captionOf(viewer, QStringLiteral("Panel3d3")), QStringLiteral("Test Average 75%"));
+    EXPECT_EQ(captionOf(viewer, QStringLiteral("Panel3d2")),
               QStringLiteral("Test record for Mary Jo"));
     EXPECT_EQ(ctx.state.TestFilePath, program.path(QStringLiteral("Mary Jo.RLT")));
 }

@@ -81,7 +81,7 @@ TEST_F(HostileFiles, AnHonorRollThatIsNotAPlainFileIsNamedAndNeverWritten) {
         EXPECT_EQ(load.buttons, msgbox::kOkExclamation);
         program.prompts.clear();
         program.prompts.expectMessage();  // Continue: the honor roll is not saved
-        clickOn(window.Command1);
+        clickOn(control<Panel3D>(&window, QStringLiteral("Command1")));
         ASSERT_EQ(program.prompts.shown().size(), 1u);
         EXPECT_TRUE(program.prompts.shown()[0].text.contains(c.told));
         EXPECT_EQ(datafile::kindOf(program.path("HROLL.DAT")), kind);
@@ -103,10 +103,11 @@ TEST_F(HostileFiles, AnHonorRollTooLargeOrUnreadableIsKeptAsItIs) {
     }
     NUMREG7& window = runToResults(1);
     EXPECT_TRUE(program.prompts.shown().front().text.contains("HROLL.DAT is larger than 8 MB"));
-    EXPECT_EQ(window.List1->count(), 1);  // Anna's entry only
+    EXPECT_EQ(control<QListWidget>(&window, QStringLiteral("List1"))->count(),
+              1);  // Anna's entry only
     program.prompts.clear();
     program.prompts.expectMessage();
-    clickOn(window.Command1);
+    clickOn(control<Panel3D>(&window, QStringLiteral("Command1")));
     EXPECT_EQ(QFileInfo(program.path("HROLL.DAT")).size(), honorroll::kLargestFile + 1);
     EXPECT_EQ(QFileInfo(program.path("Anna.RLT")).size(), results::kRecordBytes);
 }
@@ -124,7 +125,7 @@ TEST_F(HostileFiles, AnHonorRollThatCannotBeReadIsNeverTakenForAMissingOne) {
         EXPECT_FALSE(load.contains("wasn't found"));
         program.prompts.clear();
         program.prompts.expectMessage();
-        clickOn(window.Command1);
+        clickOn(control<Panel3D>(&window, QStringLiteral("Command1")));
         ASSERT_EQ(program.prompts.shown().size(), 1u);
         EXPECT_TRUE(program.prompts.shown()[0].text.contains("HROLL.DAT cannot be read"));
     }
@@ -137,11 +138,12 @@ TEST_F(HostileFiles, AnOverlongEntryIsCutWithAMessageAndTheRestKept) {
     program.writeFile("HROLL.DAT", "Ben 95%\r\n" + huge + "\r\nCarla 92%\r\n");
     NUMREG7& window = runToResults(1);
     EXPECT_TRUE(program.prompts.shown().front().text.contains("longer than 1024 characters"));
-    ASSERT_EQ(window.List1->count(), 4);
-    EXPECT_EQ(window.List1->item(1)->text(), QString(honorroll::kLongestEntry, 'x'));
-    EXPECT_EQ(window.List1->item(2)->text(), "Carla 92%");
+    ASSERT_EQ(control<QListWidget>(&window, QStringLiteral("List1"))->count(), 4);
+    EXPECT_EQ(control<QListWidget>(&window, QStringLiteral("List1"))->item(1)->text(),
+              QString(honorroll::kLongestEntry, 'x'));
+    EXPECT_EQ(control<QListWidget>(&window, QStringLiteral("List1"))->item(2)->text(), "Carla 92%");
     program.prompts.clear();
-    clickOn(window.Command1);
+    clickOn(control<Panel3D>(&window, QStringLiteral("Command1")));
     EXPECT_EQ(program.readFile("HROLL.DAT"), "Ben 95%\r\n" + huge.left(honorroll::kLongestEntry) +
                                                  "\r\nCarla 92%\r\nAnna 100%\r\n");
 }
@@ -152,7 +154,7 @@ TEST_F(HostileFiles, AResultsFileThatIsALinkIsRefusedAndItsTargetKept) {
     NUMREG7& window = runToResults(0);
     program.prompts.clear();
     program.prompts.expectMessage();
-    clickOn(window.Command1);
+    clickOn(control<Panel3D>(&window, QStringLiteral("Command1")));
     ASSERT_EQ(program.prompts.shown().size(), 1u);
     EXPECT_EQ(program.prompts.shown()[0].text,
               "The result could not be stored in the file Anna.RLT: it is a link");
@@ -184,7 +186,7 @@ TEST_F(HostileFiles, TheViewerNamesAResultsFileItCannotRead) {
         SCOPED_TRACE(name);
         program.prompts.clear();
         program.prompts.expectOpenFile(program.path(QString::fromLatin1(name))).expectMessage();
-        clickOn(ctx().windows.get<TESTMENU>().SSPanel4);
+        clickOn(control<Panel3D>(&ctx().windows.get<TESTMENU>(), QStringLiteral("SSPanel4")));
         ASSERT_EQ(program.prompts.shown().size(), 2u);
         EXPECT_EQ(program.prompts.shown()[1].text.toStdString(), told);
         EXPECT_EQ(program.prompts.shown()[1].buttons, msgbox::kOkExclamation);

@@ -76,7 +76,7 @@ TEST_F(RecordsFaults, AResultsFileThatDisappearsWhileTheDialogIsOpenShowsNoResul
         .whileOpen([&] { QFile::remove(program.path("ANNA.RLT")); })
         .expectMessage();
 
-    ShowStudentResults(ctx());
+    ctx().windows.get<Form2>().ShowStudentResults();
 
     const PromptRecord& told = program.prompts.shown().back();
     EXPECT_EQ(told.text, QStringLiteral("There are no results for this student."));

@@ -59,7 +59,7 @@ TEST_F(ResultsWindowFaults, ADiskThatFillsUpKeepsTheStoredHonorRollAndResults) {
     program.prompts.expectMessage();
     {
         FileSizeLimit diskFull(room);
-        clickOn(window.Command1);
+        clickOn(control<Panel3D>(&window, QStringLiteral("Command1")));
     }
 
     expectToldOfAndBackAtTheMenu("Anna.RLT", msgbox::kOkExclamation);
@@ -77,7 +77,7 @@ TEST_F(ResultsWindowFaults, AFolderThatIsGoneIsNamedAndCanBeLeft) {
     ASSERT_TRUE(removeCurrentDirectory());
     program.prompts.expectMessage(msgbox::kCancel);
 
-    clickOn(window.Command1);
+    clickOn(control<Panel3D>(&window, QStringLiteral("Command1")));
 
     expectToldOfAndBackAtTheMenu("NUMEROLA.LCK", msgbox::kOkCancelExclamation);
 }

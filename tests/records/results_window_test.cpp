@@ -5,6 +5,8 @@
 
 #include "platform/panel3d.h"
 #include "platform/twips.h"
+#include "records/test_session.h"
+#include "testing/test_runner.h"
 #include "tests/support/test_program.h"
 
 #include <QCheckBox>
@@ -21,12 +23,14 @@ protected:
         program.writeFile(QStringLiteral("HROLL.DAT"), honorRoll);
         return ctx().windows.get<NUMREG7>();
     }
-    // A graded result as the runner leaves it.
-    void graded(NUMREG7& window, const QString& name, Single percent) {
-        window.Label18->setCaption(name);
-        state().PercentCorrect = percent;
-        state().TestFileName = QStringLiteral("ADDS.TST");
+    // A graded result as the runner hands it to the window.
+    void graded(NUMREG7&, const QString& name, Single percent) {
+        auto session = std::make_shared<records::TestSession>();
+        session->student = name;
+        session->testFile = QStringLiteral("ADDS.TST");
+        session->score.percentCorrect = percent;
         state().TestInProgress = True;
+        showSessionInResults(ctx(), session);
     }
 };
 
@@ -34,28 +38,35 @@ protected:
 
 TEST_F(ResultsWindowTest, ControlsAtLoad) {
     NUMREG7& w = open("");
-    EXPECT_EQ(w.Label1->caption(), QStringLiteral("% Correct"));
-    EXPECT_EQ(w.Label2->caption(), QStringLiteral("% Incorrect"));
-    EXPECT_EQ(w.label4->caption(), QStringLiteral("Correct"));
-    EXPECT_EQ(w.Label7->caption(), QStringLiteral("Not finished"));
-    EXPECT_EQ(w.Label13->caption(), QStringLiteral("CONGRATULATIONS"));
-    EXPECT_EQ(w.Label13->textColor(), QColor(0x80, 0x00, 0x80));
-    EXPECT_TRUE(w.Label13->isHidden());
-    EXPECT_TRUE(w.Image1->isHidden());
-    EXPECT_FALSE(w.Image1->pixmap().isNull());
-    EXPECT_EQ(w.Check1->text(), QStringLiteral("Redo incorrect problems"));
-    EXPECT_FALSE(w.Check1->isChecked());
-    EXPECT_EQ(w.Command3->caption(), QStringLiteral("Clear Honor Roll"));
-    EXPECT_EQ(w.Command1->geometry(), twips::rect(3480, 3690, 1215, 390));
-    EXPECT_EQ(w.Panel3d1->geometry(), twips::rect(5475, 495, 2280, 2145));
+    auto caption = [&w](const char* name) {
+        return control<Panel3D>(&w, QLatin1String(name))->caption();
+    };
+    EXPECT_EQ(caption("Label1"), QStringLiteral("% Correct"));
+    EXPECT_EQ(caption("Label2"), QStringLiteral("% Incorrect"));
+    EXPECT_EQ(caption("label4"), QStringLiteral("Correct"));
+    EXPECT_EQ(caption("Label7"), QStringLiteral("Not finished"));
+    EXPECT_EQ(caption("Label13"), QStringLiteral("CONGRATULATIONS"));
+    EXPECT_EQ(caption("Command3"), QStringLiteral("Clear Honor Roll"));
+    auto* banner = control<Panel3D>(&w, QStringLiteral("Label13"));
+    EXPECT_EQ(banner->textColor(), QColor(0x80, 0x00, 0x80));
+    EXPECT_TRUE(banner->isHidden());
+    auto* face = control<QLabel>(&w, QStringLiteral("Image1"));
+    EXPECT_TRUE(face->isHidden());
+    EXPECT_FALSE(face->pixmap().isNull());
+    auto* redo = control<QCheckBox>(&w, QStringLiteral("Check1"));
+    EXPECT_EQ(redo->text(), QStringLiteral("Redo incorrect problems"));
+    EXPECT_FALSE(redo->isChecked());
+    EXPECT_EQ(control(&w, QStringLiteral("Command1"))->geometry(),
+              twips::rect(3480, 3690, 1215, 390));
+    EXPECT_EQ(control(&w, QStringLiteral("Panel3d1"))->geometry(),
+              twips::rect(5475, 495, 2280, 2145));
     // Every caption fits its panel, in the window's sans serif font.
     for (Panel3D* p : w.findChildren<Panel3D*>()) {
         EXPECT_LE(QFontMetrics(p->font()).horizontalAdvance(p->caption()), p->width())
             << p->objectName().toStdString();
         EXPECT_EQ(p->font().family(), w.font().family()) << p->objectName().toStdString();
     }
-    EXPECT_LE(QFontMetrics(w.Check1->font()).horizontalAdvance(w.Check1->text()) + 20,
-              w.Check1->width());
+    EXPECT_LE(QFontMetrics(redo->font()).horizontalAdvance(redo->text()) + 20, redo->width());
     EXPECT_TRUE(program.prompts.shown().empty());
 }
 
@@ -65,7 +76,7 @@ TEST_F(ResultsWindowTest, HonorRollEntriesComeBackUnchanged) {
               (QStringList{QStringLiteral("Mary 95%"), QStringLiteral("  Lee, \"Jo\" 100%"),
                            QString(), QStringLiteral("Bo 91%")}));
     graded(w, QStringLiteral("Ann"), 50);
-    clickOn(w.Command1);
+    clickOn(control<Panel3D>(&w, QStringLiteral("Command1")));
     // The empty row is left out; the entries after it are kept.
     EXPECT_EQ(program.readFile(QStringLiteral("HROLL.DAT")),
               QByteArray("Mary 95%\r\n  Lee, \"Jo\" 100%\r\nBo 91%\r\n"));
@@ -89,7 +100,7 @@ TEST_F(ResultsWindowTest, ContinueAppendsAtTheRecordNumberRule) {
             program.writeFile(QStringLiteral("Mary.RLT"), c.before);
         NUMREG7& w = open("");
         graded(w, QStringLiteral("Mary"), 95.4f);
-        clickOn(w.Command1);
+        clickOn(control<Panel3D>(&w, QStringLiteral("Command1")));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(program.readFile(QStringLiteral("Mary.RLT")), c.after);
         EXPECT_FALSE(ctx().windows.existing<NUMREG7>());
@@ -101,9 +112,9 @@ TEST_F(ResultsWindowTest, FailuresToStoreAreToldByFileName) {
     NUMREG7& w = open("");
     QDir().mkdir(QStringLiteral("Mary.RLT"));
     graded(w, QStringLiteral("Mary"), 80);
-    w.List1->addItem(QStringLiteral("Bo 99%"));
+    w.addToHonorRoll(QStringLiteral("Bo 99%"));
     program.prompts.expectMessage();
-    clickOn(w.Command1);
+    clickOn(control<Panel3D>(&w, QStringLiteral("Command1")));
     ASSERT_EQ(program.prompts.shown().size(), 1u);
     EXPECT_TRUE(program.prompts.shown()[0].text.contains(QStringLiteral("Mary.RLT")));
     EXPECT_EQ(program.prompts.shown()[0].buttons, msgbox::kOkExclamation);
@@ -120,7 +131,7 @@ TEST_F(ResultsWindowTest, MissingHonorRollIsToldAndThenCreated) {
     EXPECT_EQ(shown.buttons, msgbox::kOkOnly);
     EXPECT_EQ(shown.caption, QStringLiteral("Numerola"));
     graded(w, QStringLiteral("Mary"), 70);
-    clickOn(w.Command1);
+    clickOn(control<Panel3D>(&w, QStringLiteral("Command1")));
     EXPECT_TRUE(QFile::exists(program.path(QStringLiteral("HROLL.DAT"))));
     EXPECT_EQ(program.readFile(QStringLiteral("HROLL.DAT")), QByteArray());
 }
@@ -128,20 +139,20 @@ TEST_F(ResultsWindowTest, MissingHonorRollIsToldAndThenCreated) {
 TEST_F(ResultsWindowTest, ClearHonorRollActsOnlyOnOk) {
     NUMREG7& w = open("Mary 95%\r\nBo 91%\r\n");
     program.prompts.expectMessage(msgbox::kCancel);
-    clickOn(w.Command3);
+    clickOn(control<Panel3D>(&w, QStringLiteral("Command3")));
     const PromptRecord& asked = program.prompts.shown().at(0);
     EXPECT_EQ(asked.text,
               QStringLiteral("Click the OK button to erase all names from the Honor Roll."));
     EXPECT_EQ(asked.buttons, msgbox::kOkCancelExclamation);
     EXPECT_EQ(asked.caption, QStringLiteral("New Honor Roll"));
-    EXPECT_EQ(w.List1->count(), 2);
+    EXPECT_EQ(control<QListWidget>(&w, QStringLiteral("List1"))->count(), 2);
     EXPECT_EQ(program.readFile(QStringLiteral("HROLL.DAT")), QByteArray("Mary 95%\r\nBo 91%\r\n"));
 
     program.prompts.expectMessage(msgbox::kOk);
-    clickOn(w.Command3);
-    EXPECT_EQ(w.List1->count(), 0);
+    clickOn(control<Panel3D>(&w, QStringLiteral("Command3")));
+    EXPECT_EQ(control<QListWidget>(&w, QStringLiteral("List1"))->count(), 0);
     graded(w, QStringLiteral("Mary"), 70);
-    clickOn(w.Command1);
+    clickOn(control<Panel3D>(&w, QStringLiteral("Command1")));
     EXPECT_TRUE(QFile::exists(program.path(QStringLiteral("HROLL.DAT"))));
     EXPECT_EQ(QFile(program.path(QStringLiteral("HROLL.DAT"))).size(), 0);
 }
@@ -149,34 +160,39 @@ TEST_F(ResultsWindowTest, ClearHonorRollActsOnlyOnOk) {
 TEST_F(ResultsWindowTest, PrintHidesTheButtonsOnlyWhilePrinting) {
     NUMREG7& w = open("Mary 95%\r\n");
     w.show();
-    w.Check1->hide();
-    w.Label1->setTextColor(Qt::red);
-    const QColor label19Back = w.Label19->backColor();
+    auto* redo = control<QCheckBox>(&w, QStringLiteral("Check1"));
+    auto* correct = control<Panel3D>(&w, QStringLiteral("Label1"));
+    auto* rollTitle = control<Panel3D>(&w, QStringLiteral("Label19"));
+    QWidget* buttons[] = {control(&w, QStringLiteral("Command1")),
+                          control(&w, QStringLiteral("Command2")),
+                          control(&w, QStringLiteral("Command3"))};
+    redo->hide();
+    correct->setTextColor(Qt::red);
+    const QColor label19Back = rollTitle->backColor();
     program.printer.works = true;
-    clickOn(w.Command2);
+    clickOn(buttons[1]);
     ASSERT_EQ(program.printer.images.size(), 1u);
     EXPECT_EQ(program.printer.images[0].size(), w.grab().size());
-    for (QWidget* b : {static_cast<QWidget*>(w.Command1), static_cast<QWidget*>(w.Command2),
-                       static_cast<QWidget*>(w.Command3)})
+    for (QWidget* b : buttons)
         EXPECT_FALSE(b->isHidden());
-    EXPECT_TRUE(w.Check1->isHidden());
-    EXPECT_EQ(w.Label1->textColor(), QColor(Qt::red));
-    EXPECT_EQ(w.Label19->backColor(), label19Back);
+    EXPECT_TRUE(redo->isHidden());
+    EXPECT_EQ(correct->textColor(), QColor(Qt::red));
+    EXPECT_EQ(rollTitle->backColor(), label19Back);
 
     // The printed image shows no buttons: its pixels where Continue lies match
     // the window's background.
     const QImage printed = program.printer.images[0];
-    const QPoint inContinue = w.Command1->geometry().center();
+    const QPoint inContinue = buttons[0]->geometry().center();
     EXPECT_EQ(printed.pixelColor(inContinue), w.palette().color(QPalette::Window));
 
     program.printer.works = false;
-    w.Check1->show();
+    redo->show();
     program.prompts.expectMessage();
-    clickOn(w.Command2);
+    clickOn(buttons[1]);
     EXPECT_EQ(program.prompts.shown().back().text,
               QStringLiteral("No printer is set up on this computer, so nothing was printed."));
-    EXPECT_FALSE(w.Check1->isHidden());
-    EXPECT_FALSE(w.Command1->isHidden());
+    EXPECT_FALSE(redo->isHidden());
+    EXPECT_FALSE(buttons[0]->isHidden());
     EXPECT_TRUE(w.isVisible());
 }
 
@@ -194,12 +210,14 @@ TEST(ResultsWindowPdf, PrintIntoAPdfFileGivesOnePage) {
     const QString previous = QDir::currentPath();
     QDir::setCurrent(dir.path());
     {
-        NUMREG7 window(ctx, {});
-        window.Check1->hide();
+        NUMREG7 window(ctx);
+        auto* redo = control<QCheckBox>(&window, QStringLiteral("Check1"));
+        QWidget* print = control(&window, QStringLiteral("Command2"));
+        redo->hide();
         window.show();
-        clickOn(window.Command2);
-        EXPECT_TRUE(window.Check1->isHidden());
-        EXPECT_FALSE(window.Command2->isHidden());
+        clickOn(print);
+        EXPECT_TRUE(redo->isHidden());
+        EXPECT_FALSE(print->isHidden());
     }
     QDir::setCurrent(previous);
     ASSERT_TRUE(QFile::exists(pdf));

@@ -176,7 +176,7 @@ TEST_F(SharedFolderWindow, ContinueKeepsWhatAnotherCopyAddedWhileTheWindowWasOpe
     NUMREG7& window = runToResults("Anna");
     // Another copy stores its student meanwhile.
     program.writeFile("HROLL.DAT", kStoredRoll + "Zed 99%\r\n");
-    clickOn(window.Command1);
+    clickOn(control<Panel3D>(&window, QStringLiteral("Command1")));
     EXPECT_TRUE(program.prompts.shown().empty());
     EXPECT_EQ(program.readFile("HROLL.DAT"), kStoredRoll + "Zed 99%\r\nAnna 100%\r\n");
     expectBackAtTheMenu();
@@ -192,7 +192,7 @@ TEST_F(SharedFolderWindow, ALockThatIsNotGivenBackIsNamedAndTriedAgainOnlyWhenAs
         EXPECT_FALSE(QFile::exists(program.path("Anna.RLT")));
         QFile::remove(program.path(datafile::kLockFileName));
     });
-    clickOn(window.Command1);
+    clickOn(control<Panel3D>(&window, QStringLiteral("Command1")));
     ASSERT_EQ(program.prompts.shown().size(), 1u);
     EXPECT_TRUE(program.prompts.shown()[0].text.contains("school-pc-7"));
     EXPECT_EQ(program.prompts.shown()[0].buttons, msgbox::kOkCancelExclamation);
@@ -206,7 +206,7 @@ TEST_F(SharedFolderWindow, ALockStillHeldWhenTheTeacherGivesUpStoresNothingAndGo
     window.lockWaitMs = 200;
     program.writeFile(datafile::kLockFileName, "4242\nnumerola\nschool-pc-7\n");
     program.prompts.expectMessage(msgbox::kCancel);
-    clickOn(window.Command1);
+    clickOn(control<Panel3D>(&window, QStringLiteral("Command1")));
     EXPECT_EQ(program.prompts.shown().size(), 1u);
     EXPECT_EQ(program.readFile("HROLL.DAT"), kStoredRoll);
     EXPECT_FALSE(QFile::exists(program.path("Anna.RLT")));
@@ -217,7 +217,7 @@ TEST_F(SharedFolderWindow, AResultThatCannotBeStoredPutsNoEntryOnTheHonorRoll) {
     NUMREG7& window = runToResults("Anna");
     ASSERT_TRUE(QDir(program.dir()).mkdir("Anna.RLT"));
     program.prompts.expectMessage();
-    clickOn(window.Command1);
+    clickOn(control<Panel3D>(&window, QStringLiteral("Command1")));
     ASSERT_EQ(program.prompts.shown().size(), 1u);
     EXPECT_TRUE(program.prompts.shown()[0].text.contains("Anna.RLT"));
     EXPECT_TRUE(program.prompts.shown()[0].text.contains("folder"));
@@ -230,7 +230,7 @@ TEST_F(SharedFolderWindow, OneChildKeepsOneResultsFileHoweverTheNameIsTyped) {
     program.writeFile("anna.RLT", earlier);
     for (const char* typed : {"Anna", "ANNA ", "anna."}) {
         NUMREG7& window = runToResults(QString::fromLatin1(typed));
-        clickOn(window.Command1);
+        clickOn(control<Panel3D>(&window, QStringLiteral("Command1")));
         expectBackAtTheMenu();
     }
     EXPECT_EQ(testNamesIn(program.path("anna.RLT")), QStringList({"SUMS", "TWO", "TWO", "TWO"}));

@@ -42,35 +42,42 @@ protected:
         LIMITSFORM* form = ctx().windows.existing<LIMITSFORM>();
         ASSERT_NE(form, nullptr);
         steps(*form);
-        clickOn(form->SSPanel17);
+        clickOn(control<Panel3D>(form, QStringLiteral("SSPanel17")));
         ASSERT_EQ(ctx().windows.existing<LIMITSFORM>(), nullptr) << "OK did not close the window";
     }
 
     // Runs a drill from the practice menu for `count` cards answered right
     // with Enter, and gives back the cards as shown.
     std::vector<Card> runDrill(int kind, int count) {
-        card().Timer2->setInterval(1);
+        control<QTimer>(&card(), QStringLiteral("Timer2"))->setInterval(1);
         std::vector<Card> cards;
         UiScript script(ctx());
         for (int i = 0; i < count; ++i) {
             script.when(
                 [this, i] {
-                    return state().CorrectCount == i && card().Text3->text().isEmpty() &&
-                           !card().Text1->text().isEmpty();
+                    return state().CorrectCount == i &&
+                           control<QLineEdit>(&card(), QStringLiteral("Text3"))->text().isEmpty() &&
+                           !control<QLineEdit>(&card(), QStringLiteral("Text1"))->text().isEmpty();
                 },
                 [this, &cards] {
-                    cards.push_back(
-                        {card().Text1->text(), card().Text2->text(), state().AnswerText});
-                    QTest::keyClicks(card().Text3, state().AnswerText);
-                    QTest::keyClick(card().Text3, Qt::Key_Return);
+                    cards.push_back({control<QLineEdit>(&card(), QStringLiteral("Text1"))->text(),
+                                     control<QLineEdit>(&card(), QStringLiteral("Text2"))->text(),
+                                     state().AnswerText});
+                    QTest::keyClicks(control<QLineEdit>(&card(), QStringLiteral("Text3")),
+                                     state().AnswerText);
+                    QTest::keyClick(control<QLineEdit>(&card(), QStringLiteral("Text3")),
+                                    Qt::Key_Return);
                 });
         }
         script.when([this, count] { return state().CorrectCount == count; },
-                    [this] { clickOn(card().toolbarButton(Form1::kReturnToMenu)); });
+                    [this] { clickOn(toolbarButton(&card(), Form1::kReturnToMenu)); });
         script.start();
         MENURUN& menu = ctx().windows.get<MENURUN>();
         menu.show();
-        Panel3D* buttons[] = {menu.SSPanel1, menu.SSPanel2, menu.SSPanel3, menu.SSPanel4};
+        Panel3D* buttons[] = {control<Panel3D>(&menu, QStringLiteral("SSPanel1")),
+                              control<Panel3D>(&menu, QStringLiteral("SSPanel2")),
+                              control<Panel3D>(&menu, QStringLiteral("SSPanel3")),
+                              control<Panel3D>(&menu, QStringLiteral("SSPanel4"))};
         clickOn(buttons[kind - 1]);
         EXPECT_TRUE(script.finished());
         return cards;
@@ -91,9 +98,9 @@ int value(const QString& text) {
 
 TEST_F(LimitsDrillTest, SpecificMultiplierIsTheBottomOfEveryMultiplicationCard) {
     setLimits([](LIMITSFORM& f) {
-        clickOn(f.Check1);
-        typeInto(f.Text4, QStringLiteral("4"));
-        typeInto(f.Text2, QStringLiteral("30"));
+        clickOn(control<QCheckBox>(&f, QStringLiteral("Check1")));
+        typeInto(control<LimitTextBox>(&f, QStringLiteral("Text4")), QStringLiteral("4"));
+        typeInto(control<LimitTextBox>(&f, QStringLiteral("Text2")), QStringLiteral("30"));
     });
     const std::vector<Card> cards = runDrill(3, 8);
     ASSERT_EQ(cards.size(), 8u);
@@ -105,7 +112,9 @@ TEST_F(LimitsDrillTest, SpecificMultiplierIsTheBottomOfEveryMultiplicationCard) 
 }
 
 TEST_F(LimitsDrillTest, HighestMultiplierBoundsTheBottomNumber) {
-    setLimits([](LIMITSFORM& f) { typeInto(f.Text3, QStringLiteral("2")); });
+    setLimits([](LIMITSFORM& f) {
+        typeInto(control<LimitTextBox>(&f, QStringLiteral("Text3")), QStringLiteral("2"));
+    });
     for (const Card& c : runDrill(3, 8)) {
         EXPECT_TRUE(c.bottom == QStringLiteral("x 1") || c.bottom == QStringLiteral("x 2"))
             << c.bottom.toStdString();
@@ -114,9 +123,9 @@ TEST_F(LimitsDrillTest, HighestMultiplierBoundsTheBottomNumber) {
 
 TEST_F(LimitsDrillTest, AddSpecificNumberIsTheBottomOfEveryAdditionCardWithinTheTotal) {
     setLimits([](LIMITSFORM& f) {
-        clickOn(f.Option1[2]);
-        typeInto(f.Text9, QStringLiteral("5"));
-        typeInto(f.Text1, QStringLiteral("20"));
+        clickOn(control<QRadioButton>(&f, QStringLiteral("Option1_2")));
+        typeInto(control<LimitTextBox>(&f, QStringLiteral("Text9")), QStringLiteral("5"));
+        typeInto(control<LimitTextBox>(&f, QStringLiteral("Text1")), QStringLiteral("20"));
     });
     EXPECT_EQ(state().AddSpecificOn, True);
     for (const Card& c : runDrill(1, 8)) {
@@ -127,10 +136,11 @@ TEST_F(LimitsDrillTest, AddSpecificNumberIsTheBottomOfEveryAdditionCardWithinThe
 }
 
 TEST_F(LimitsDrillTest, AdditionModesChosenOnTwoVisitsWorkTogether) {
-    setLimits([](LIMITSFORM& f) { clickOn(f.Option1[0]); });
+    setLimits(
+        [](LIMITSFORM& f) { clickOn(control<QRadioButton>(&f, QStringLiteral("Option1_0"))); });
     setLimits([](LIMITSFORM& f) {
-        clickOn(f.Option1[2]);
-        typeInto(f.Text9, QStringLiteral("6"));
+        clickOn(control<QRadioButton>(&f, QStringLiteral("Option1_2")));
+        typeInto(control<LimitTextBox>(&f, QStringLiteral("Text9")), QStringLiteral("6"));
     });
     // Same number and a specific number: every card is 6 + 6.
     for (const Card& c : runDrill(1, 4)) {
@@ -142,10 +152,10 @@ TEST_F(LimitsDrillTest, AdditionModesChosenOnTwoVisitsWorkTogether) {
 
 TEST_F(LimitsDrillTest, SpecificSubtractorIsTheTopAndSpecificDivisorTheDivisor) {
     setLimits([](LIMITSFORM& f) {
-        clickOn(f.Check3);
-        typeInto(f.Text8, QStringLiteral("12"));
-        clickOn(f.Check2);
-        typeInto(f.Text6, QStringLiteral("7"));
+        clickOn(control<QCheckBox>(&f, QStringLiteral("Check3")));
+        typeInto(control<LimitTextBox>(&f, QStringLiteral("Text8")), QStringLiteral("12"));
+        clickOn(control<QCheckBox>(&f, QStringLiteral("Check2")));
+        typeInto(control<LimitTextBox>(&f, QStringLiteral("Text6")), QStringLiteral("7"));
     });
     for (const Card& c : runDrill(2, 6)) {
         EXPECT_EQ(c.top, QStringLiteral(" 12"));
@@ -160,8 +170,8 @@ TEST_F(LimitsDrillTest, SpecificSubtractorIsTheTopAndSpecificDivisorTheDivisor) 
 
 TEST_F(LimitsDrillTest, HighestSubtractorAndDivisorBoundTheirDrills) {
     setLimits([](LIMITSFORM& f) {
-        typeInto(f.Text7, QStringLiteral("3"));
-        typeInto(f.Text5, QStringLiteral("2"));
+        typeInto(control<LimitTextBox>(&f, QStringLiteral("Text7")), QStringLiteral("3"));
+        typeInto(control<LimitTextBox>(&f, QStringLiteral("Text5")), QStringLiteral("2"));
     });
     for (const Card& c : runDrill(2, 6)) {
         EXPECT_LE(value(c.top), 3);

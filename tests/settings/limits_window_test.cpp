@@ -394,16 +394,16 @@ TEST_F(LimitsWindowTest, CheckBoxModesFollowEachClickAndOutliveTheirClearedBox) 
 
 TEST_F(LimitsWindowTest, StartUpClearsTheOptionsOfAHiddenWindow) {
     auto& form = ctx().windows.get<LIMITSFORM>();
-    form.Option1[1]->setChecked(true);
+    control<QRadioButton>(&form, QStringLiteral("Option1_1"))->setChecked(true);
     form.clearAdditionOptions();
-    for (QRadioButton* option : form.Option1)
-        EXPECT_FALSE(option->isChecked());
+    for (const char* name : {"Option1_0", "Option1_1", "Option1_2"})
+        EXPECT_FALSE(control<QRadioButton>(&form, QLatin1String(name))->isChecked()) << name;
     EXPECT_FALSE(form.isVisible());
     // The group stays one-of-three after clearing.
-    clickOn(form.Option1[0]);
-    clickOn(form.Option1[2]);
-    EXPECT_FALSE(form.Option1[0]->isChecked());
-    EXPECT_TRUE(form.Option1[2]->isChecked());
+    clickOn(control<QRadioButton>(&form, QStringLiteral("Option1_0")));
+    clickOn(control<QRadioButton>(&form, QStringLiteral("Option1_2")));
+    EXPECT_FALSE(control<QRadioButton>(&form, QStringLiteral("Option1_0"))->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(&form, QStringLiteral("Option1_2"))->isChecked());
 }
 
 TEST_F(LimitsWindowTest, SettingsUnderWhichADrillCouldDrawNoCardAreRefused) {

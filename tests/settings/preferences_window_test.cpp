@@ -65,7 +65,7 @@ TEST_F(PreferencesTest, BoxesShowTheSettingsAndWhetherThePictureIsHidden) {
         state().SoundOn = c.sound;
         state().RandomSoundOn = c.random;
         state().AnswerButtonOn = c.answer;
-        card().Image1->setVisible(!c.pictureHidden);
+        control(&card(), QStringLiteral("Image1"))->setVisible(!c.pictureHidden);
         ASSERT_NE(open(), nullptr);
         EXPECT_EQ(box("Check1")->isChecked(), c.enterKey == True);
         EXPECT_EQ(box("Check2")->isChecked(), c.sound == True);
@@ -140,7 +140,7 @@ TEST_F(PreferencesTest, SetPauseAsksWithTheCurrentPauseAndSetsTheTimer) {
     state().InfoSound = "MESSAGE.WAV";
     state().InfoSoundList = {"A.WAV", "B.WAV", "C.WAV", "D.WAV", "E.WAV"};
     open();
-    QTimer* timer = card().Timer2;
+    QTimer* timer = control<QTimer>(&card(), QStringLiteral("Timer2"));
     ASSERT_EQ(timer->interval(), 500);
 
     const struct {
@@ -175,7 +175,7 @@ TEST_F(PreferencesTest, SetPauseAsksWithTheCurrentPauseAndSetsTheTimer) {
 
 TEST_F(PreferencesTest, SetPauseKeepsThePauseForNothingUsableAndRefusesWhatTheTimerCannotHold) {
     open();
-    QTimer* timer = card().Timer2;
+    QTimer* timer = control<QTimer>(&card(), QStringLiteral("Timer2"));
     timer->setInterval(1500);
     const struct {
         const char* typed;
@@ -216,15 +216,15 @@ TEST_P(MoveFlashcardTest, ShowsTheCardWindowReadyToMoveTheCardAndOkComesBack) {
     open();
     clickOn(box("Check4"));  // ticked but not applied: must survive the trip
     Form1& form = card();
-    form.COMMAND1->show();
+    control<QPushButton>(&form, QStringLiteral("COMMAND1"))->show();
 
     program.prompts.expectMessage().whileOpen([&] {
         EXPECT_FALSE(prefsShown());
         EXPECT_NE(prefs(), nullptr) << "hidden, not unloaded";
         EXPECT_TRUE(form.isVisible());
-        EXPECT_FALSE(form.Toolbar1->isVisible());
-        EXPECT_FALSE(form.COMMAND1->isVisible());
-        EXPECT_TRUE(form.Command3->isVisible());
+        EXPECT_FALSE(control<QToolBar>(&form, QStringLiteral("Toolbar1"))->isVisible());
+        EXPECT_FALSE(control<QPushButton>(&form, QStringLiteral("COMMAND1"))->isVisible());
+        EXPECT_TRUE(control<QPushButton>(&form, QStringLiteral("Command3"))->isVisible());
         EXPECT_EQ(program.sound.played, QByteArrayList{GetParam().expectedSound});
     });
     clickOn(panel("SSPanel5"));
@@ -238,10 +238,12 @@ TEST_P(MoveFlashcardTest, ShowsTheCardWindowReadyToMoveTheCardAndOkComesBack) {
 
     // A press on the picture puts the card's top box where it was pressed.
     const QPoint at(66, 66);
-    QTest::mousePress(form.Image1, Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseRelease(form.Image1, Qt::LeftButton, Qt::NoModifier, at);
-    const QPoint boxAt = form.Text1->mapTo(&form, QPoint(0, 0));
-    const QPoint pressedAt = form.Image1->mapTo(&form, at);
+    QTest::mousePress(control(&form, QStringLiteral("Image1")), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(control(&form, QStringLiteral("Image1")), Qt::LeftButton, Qt::NoModifier,
+                        at);
+    const QPoint boxAt =
+        control<QLineEdit>(&form, QStringLiteral("Text1"))->mapTo(&form, QPoint(0, 0));
+    const QPoint pressedAt = control(&form, QStringLiteral("Image1"))->mapTo(&form, at);
     EXPECT_LE((boxAt - pressedAt).manhattanLength(), 2)
         << boxAt.x() << "," << boxAt.y() << " vs " << pressedAt.x() << "," << pressedAt.y();
     // The rest of the card follows: boxes 700 twips apart, the card's edge
@@ -253,19 +255,21 @@ TEST_P(MoveFlashcardTest, ShowsTheCardWindowReadyToMoveTheCardAndOkComesBack) {
     const struct {
         QWidget* part;
         QPoint twips;
-    } parts[] = {{form.Text2, {0, 700}}, {form.Text3, {0, 1400}}, {form.Shape1, {-60, -120}}};
+    } parts[] = {{control<QLineEdit>(&form, QStringLiteral("Text2")), {0, 700}},
+                 {control<QLineEdit>(&form, QStringLiteral("Text3")), {0, 1400}},
+                 {control(&form, QStringLiteral("Shape1")), {-60, -120}}};
     for (const auto& p : parts) {
         EXPECT_LE((offset(p.part) - p.twips).manhattanLength(), 30)
             << p.part->objectName().toStdString();
         EXPECT_TRUE(p.part->isVisible()) << p.part->objectName().toStdString();
     }
 
-    clickOn(form.Command3);
+    clickOn(control<QPushButton>(&form, QStringLiteral("Command3")));
     EXPECT_TRUE(prefsShown());
     EXPECT_FALSE(form.isVisible());
-    EXPECT_FALSE(form.Command3->isVisibleTo(&form));
-    EXPECT_TRUE(form.Toolbar1->isVisibleTo(&form));
-    EXPECT_TRUE(form.Toolbar1->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(&form, QStringLiteral("Command3"))->isVisibleTo(&form));
+    EXPECT_TRUE(control<QToolBar>(&form, QStringLiteral("Toolbar1"))->isVisibleTo(&form));
+    EXPECT_TRUE(control<QToolBar>(&form, QStringLiteral("Toolbar1"))->isEnabled());
     EXPECT_EQ(form.cursor().shape(), Qt::ArrowCursor);
     EXPECT_TRUE(box("Check4")->isChecked());
     EXPECT_TRUE(state().MoveCardMode) << "moving stays possible for the rest of the run";
@@ -280,24 +284,24 @@ INSTANTIATE_TEST_SUITE_P(RandomOnAndOff, MoveFlashcardTest,
 
 TEST_F(PreferencesTest, LoadNewPictureWithNoPictureTickedShowsThePictureEvenWhenCancelled) {
     Form1& form = card();
-    form.Image1->hide();
+    control(&form, QStringLiteral("Image1"))->hide();
     open();
     ASSERT_TRUE(box("Check5")->isChecked());
 
     program.prompts.expectOpenFile(std::nullopt).whileOpen([&] {
         EXPECT_TRUE(form.isVisible());
-        EXPECT_TRUE(form.Image1->isVisible());
-        EXPECT_FALSE(form.Text1->isVisible());
-        EXPECT_FALSE(form.Text2->isVisible());
-        EXPECT_FALSE(form.Text3->isVisible());
-        EXPECT_FALSE(form.Shape1->isVisible());
-        EXPECT_FALSE(form.Toolbar1->isVisible());
-        EXPECT_TRUE(form.Command3->isVisible());
+        EXPECT_TRUE(control(&form, QStringLiteral("Image1"))->isVisible());
+        EXPECT_FALSE(control<QLineEdit>(&form, QStringLiteral("Text1"))->isVisible());
+        EXPECT_FALSE(control<QLineEdit>(&form, QStringLiteral("Text2"))->isVisible());
+        EXPECT_FALSE(control<QLineEdit>(&form, QStringLiteral("Text3"))->isVisible());
+        EXPECT_FALSE(control(&form, QStringLiteral("Shape1"))->isVisible());
+        EXPECT_FALSE(control<QToolBar>(&form, QStringLiteral("Toolbar1"))->isVisible());
+        EXPECT_TRUE(control<QPushButton>(&form, QStringLiteral("Command3"))->isVisible());
         EXPECT_TRUE(prefsShown()) << "the preferences stay shown";
     });
     clickOn(panel("SSPanel12"));
     EXPECT_FALSE(box("Check5")->isChecked());
-    EXPECT_TRUE(form.Image1->isVisible());
+    EXPECT_TRUE(control(&form, QStringLiteral("Image1"))->isVisible());
     ASSERT_EQ(program.prompts.shown().size(), 1u);
     const PromptRecord& dialog = program.prompts.shown().front();
     EXPECT_EQ(dialog.kind, PromptRecord::Kind::OpenFile);
@@ -305,9 +309,9 @@ TEST_F(PreferencesTest, LoadNewPictureWithNoPictureTickedShowsThePictureEvenWhen
     EXPECT_EQ(dialog.filter, QStringLiteral("*.bmp"));
     EXPECT_EQ(dialog.preset, QStringLiteral("*.bmp"));
 
-    clickOn(form.Command3);
-    EXPECT_TRUE(form.Text3->isVisibleTo(&form));
-    EXPECT_TRUE(form.Toolbar1->isVisibleTo(&form));
+    clickOn(control<QPushButton>(&form, QStringLiteral("Command3")));
+    EXPECT_TRUE(control<QLineEdit>(&form, QStringLiteral("Text3"))->isVisibleTo(&form));
+    EXPECT_TRUE(control<QToolBar>(&form, QStringLiteral("Toolbar1"))->isVisibleTo(&form));
     EXPECT_FALSE(form.isVisible());
 }
 
@@ -316,7 +320,7 @@ TEST_F(PreferencesTest, OkWhileTheCardWindowWaitsForItsOwnOkRestoresTheCardWindo
     program.prompts.expectOpenFile(std::nullopt);
     clickOn(panel("SSPanel12"));
     Form1& form = card();
-    ASSERT_TRUE(form.Command3->isVisible());
+    ASSERT_TRUE(control<QPushButton>(&form, QStringLiteral("Command3"))->isVisible());
     ASSERT_TRUE(prefsShown());
 
     clickOn(panel("SSPanel17"));
@@ -324,11 +328,14 @@ TEST_F(PreferencesTest, OkWhileTheCardWindowWaitsForItsOwnOkRestoresTheCardWindo
     EXPECT_TRUE(ctx().windows.find(WindowId::MENUFORM)->isVisible());
     EXPECT_FALSE(form.isVisible());
     for (QWidget* part :
-         {static_cast<QWidget*>(form.Text1), static_cast<QWidget*>(form.Text2),
-          static_cast<QWidget*>(form.Text3), form.Shape1, static_cast<QWidget*>(form.Toolbar1)})
+         {static_cast<QWidget*>(control<QLineEdit>(&form, QStringLiteral("Text1"))),
+          static_cast<QWidget*>(control<QLineEdit>(&form, QStringLiteral("Text2"))),
+          static_cast<QWidget*>(control<QLineEdit>(&form, QStringLiteral("Text3"))),
+          control(&form, QStringLiteral("Shape1")),
+          static_cast<QWidget*>(control<QToolBar>(&form, QStringLiteral("Toolbar1")))})
         EXPECT_TRUE(part->isVisibleTo(&form)) << part->objectName().toStdString();
-    EXPECT_TRUE(form.Toolbar1->isEnabled());
-    EXPECT_FALSE(form.Command3->isVisibleTo(&form));
+    EXPECT_TRUE(control<QToolBar>(&form, QStringLiteral("Toolbar1"))->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(&form, QStringLiteral("Command3"))->isVisibleTo(&form));
 }
 
 QColor middleOf(QWidget* widget) {
@@ -343,11 +350,11 @@ TEST_F(PreferencesTest, AChosenBitmapReplacesThePictureStretchedOverTheWindow) {
     ASSERT_TRUE(red.save(file, "BMP"));
     open();
     Form1& form = card();
-    ASSERT_NE(middleOf(form.Image1), QColor(Qt::red));
+    ASSERT_NE(middleOf(control(&form, QStringLiteral("Image1"))), QColor(Qt::red));
 
     program.prompts.expectOpenFile(file);
     clickOn(panel("SSPanel12"));
-    const QImage shot = form.Image1->grab().toImage();
+    const QImage shot = control(&form, QStringLiteral("Image1"))->grab().toImage();
     // Stretched: red from corner to corner, not a small picture in one corner.
     for (const QPoint p : {QPoint(2, 2), QPoint(shot.width() - 3, shot.height() - 3),
                            QPoint(shot.width() / 2, shot.height() / 2)})
@@ -370,7 +377,7 @@ TEST_F(PreferencesTest, APictureThatCannotBeReadKeepsTheFormerPictureAndSaysWhy)
     ASSERT_TRUE(QFile::link("/dev/zero", program.path("ZERO.BMP")));
     open();
     Form1& form = card();
-    const QImage before = form.Image1->grab().toImage();
+    const QImage before = control(&form, QStringLiteral("Image1"))->grab().toImage();
     for (const auto& c : cases) {
         program.prompts.clear();
         program.prompts.expectOpenFile(c.file).expectMessage();
@@ -382,7 +389,7 @@ TEST_F(PreferencesTest, APictureThatCannotBeReadKeepsTheFormerPictureAndSaysWhy)
         EXPECT_TRUE(told.text.contains(QFileInfo(c.file).fileName())) << told.text.toStdString();
         EXPECT_TRUE(told.text.contains(QLatin1String(c.reason))) << told.text.toStdString();
         EXPECT_TRUE(told.text.contains(QLatin1String("picture shown before has been kept")));
-        EXPECT_EQ(form.Image1->grab().toImage(), before);
+        EXPECT_EQ(control(&form, QStringLiteral("Image1"))->grab().toImage(), before);
     }
 }
 
@@ -392,8 +399,8 @@ TEST_F(PreferencesTest, OkShowsOrHidesThePictureAndTheAnswerButtonByTheBoxes) {
     clickOn(box("Check5"));
     clickOn(box("Check4"));
     clickOn(panel("SSPanel17"));
-    EXPECT_TRUE(form.Image1->isHidden());
-    EXPECT_FALSE(form.COMMAND1->isHidden());
+    EXPECT_TRUE(control(&form, QStringLiteral("Image1"))->isHidden());
+    EXPECT_FALSE(control<QPushButton>(&form, QStringLiteral("COMMAND1"))->isHidden());
     flushDeletes();
 
     open();
@@ -402,8 +409,8 @@ TEST_F(PreferencesTest, OkShowsOrHidesThePictureAndTheAnswerButtonByTheBoxes) {
     clickOn(box("Check5"));
     clickOn(box("Check4"));
     clickOn(panel("SSPanel17"));
-    EXPECT_FALSE(form.Image1->isHidden());
-    EXPECT_TRUE(form.COMMAND1->isHidden());
+    EXPECT_FALSE(control(&form, QStringLiteral("Image1"))->isHidden());
+    EXPECT_TRUE(control<QPushButton>(&form, QStringLiteral("COMMAND1"))->isHidden());
     EXPECT_EQ(state().AnswerButtonOn, False);
 }
 
@@ -532,13 +539,17 @@ TEST_F(PreferencesTest, AnswerOnShowsTheAnswerButtonInTheNextDrill) {
     Form1& form = card();
     UiScript script(ctx());
     script
-        .when([&] { return form.isVisible() && !form.Text1->text().isEmpty(); },
-              [&] {
-                  EXPECT_TRUE(form.COMMAND1->isVisible());
-                  clickOn(form.COMMAND1);
-              })
+        .when(
+            [&] {
+                return form.isVisible() &&
+                       !control<QLineEdit>(&form, QStringLiteral("Text1"))->text().isEmpty();
+            },
+            [&] {
+                EXPECT_TRUE(control<QPushButton>(&form, QStringLiteral("COMMAND1"))->isVisible());
+                clickOn(control<QPushButton>(&form, QStringLiteral("COMMAND1")));
+            })
         .when([&] { return state().CorrectCount == 1; },
-              [&] { clickOn(form.toolbarButton(Form1::kReturnToMenu)); });
+              [&] { clickOn(toolbarButton(&form, Form1::kReturnToMenu)); });
     script.start();
     clickOn(control<Panel3D>(practice, "SSPanel1"));  // the addition drill
     EXPECT_TRUE(script.finished());

@@ -141,8 +141,8 @@ TEST_F(StartUpTest, StepsRunInTheirOrderAndTheWelcomeComesBeforeTheSplash) {
     // values and its mode options cleared.
     auto& limits = ctx().windows.get<LIMITSFORM>();
     EXPECT_FALSE(limits.isVisible());
-    for (QRadioButton* option : limits.Option1)
-        EXPECT_FALSE(option->isChecked()) << option->objectName().toStdString();
+    for (const char* name : {"Option1_0", "Option1_1", "Option1_2"})
+        EXPECT_FALSE(control<QRadioButton>(&limits, QLatin1String(name))->isChecked()) << name;
 }
 
 TEST_F(StartUpTest, EverySettingStartsFromItsStartValue) {

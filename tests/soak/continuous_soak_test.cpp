@@ -48,15 +48,17 @@ TEST(ContinuousSoak, AThousandPassesPoseEveryCardAndMemoryStaysFlat) {
     elapsed.start();
     QTimer driver;
     QObject::connect(&driver, &QTimer::timeout, [&] {
-        if (c.Timer2->isActive() || s.EnterPressed != 0 || c.Text1->text().isEmpty())
+        if (control<QTimer>(&c, QStringLiteral("Timer2"))->isActive() || s.EnterPressed != 0 ||
+            control<QLineEdit>(&c, QStringLiteral("Text1"))->text().isEmpty())
             return;
         const int left = s.ProblemsLeft;
         const ProblemRecord& problem = kProblems[total - left];
         const QString right = QString::number(problem.TopNumber + problem.BottomNumber);
-        if (!c.Text3->text().isEmpty()) {
+        if (!control<QLineEdit>(&c, QStringLiteral("Text3"))->text().isEmpty()) {
             // Only a wrong answer that stands refused is corrected; any other
             // text is an answer on its way (the pause may just have ended).
-            if (wrongOnThisCard && c.Text3->text() == right + QStringLiteral("1")) {
+            if (wrongOnThisCard && control<QLineEdit>(&c, QStringLiteral("Text3"))->text() ==
+                                       right + QStringLiteral("1")) {
                 typeAnswer(ctx, right);
                 cardsRight += 1;
                 lastRightLeft = left;
@@ -71,11 +73,13 @@ TEST(ContinuousSoak, AThousandPassesPoseEveryCardAndMemoryStaysFlat) {
             warmMemory = residentBytes();
         if (passes >= kPasses || elapsed.elapsed() > 100000) {
             driver.stop();
-            c.COMMAND1->click();  // STOP
+            control<QPushButton>(&c, QStringLiteral("COMMAND1"))->click();  // STOP
             return;
         }
-        if (c.Text1->text() != basic::numberText(problem.TopNumber) ||
-            c.Text2->text() != QStringLiteral("+") + basic::numberText(problem.BottomNumber))
+        if (control<QLineEdit>(&c, QStringLiteral("Text1"))->text() !=
+                basic::numberText(problem.TopNumber) ||
+            control<QLineEdit>(&c, QStringLiteral("Text2"))->text() !=
+                QStringLiteral("+") + basic::numberText(problem.BottomNumber))
             ++misplacedCards;
         if (lastRightLeft != left && !wrongOnThisCard && (cardsRight % 7) == 3) {
             wrongOnThisCard = true;
@@ -92,7 +96,8 @@ TEST(ContinuousSoak, AThousandPassesPoseEveryCardAndMemoryStaysFlat) {
     ctx.windows.show(WindowId::TESTMENU);
     program.prompts.expectOpenFile(program.path(QStringLiteral("SUMS.TST")));
     driver.start(0);
-    clickOn(ctx.windows.get<TESTMENU>().SSPanel2);  // Run Continuous, until STOP
+    clickOn(control<Panel3D>(&ctx.windows.get<TESTMENU>(),
+                             QStringLiteral("SSPanel2")));  // Run Continuous, until STOP
     const qint64 endMemory = residentBytes();
 
     EXPECT_EQ(passes, kPasses);

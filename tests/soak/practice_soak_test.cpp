@@ -33,7 +33,7 @@ TEST(PracticeSoak, TenThousandCardsCountRightAndMemoryStaysFlat) {
     std::mt19937 generator(20240305);
     program.random.generator = [&] { return std::generate_canonical<double, 32>(generator); };
     auto& card = ctx.windows.get<Form1>();
-    card.Timer2->setInterval(1);
+    control<QTimer>(&card, QStringLiteral("Timer2"))->setInterval(1);
 
     int wrongGiven = 0;
     int lastWrongCard = -1;
@@ -42,7 +42,8 @@ TEST(PracticeSoak, TenThousandCardsCountRightAndMemoryStaysFlat) {
     elapsed.start();
     QTimer driver;
     QObject::connect(&driver, &QTimer::timeout, [&] {
-        if (card.Timer2->isActive() || !card.Text3->text().isEmpty())
+        if (control<QTimer>(&card, QStringLiteral("Timer2"))->isActive() ||
+            !control<QLineEdit>(&card, QStringLiteral("Text3"))->text().isEmpty())
             return;  // the pause runs, or the drill has not taken the answer yet
         const int right = s.CorrectCount;
         if (right == kWarmUpCards && warmMemory < 0) {
@@ -51,7 +52,7 @@ TEST(PracticeSoak, TenThousandCardsCountRightAndMemoryStaysFlat) {
         }
         if (right >= kCards || elapsed.elapsed() > 100000) {
             driver.stop();
-            clickOn(card.toolbarButton(Form1::kReturnToMenu));
+            clickOn(toolbarButton(&card, Form1::kReturnToMenu));
             return;
         }
         QString answer = s.AnswerText;
@@ -60,14 +61,15 @@ TEST(PracticeSoak, TenThousandCardsCountRightAndMemoryStaysFlat) {
             ++wrongGiven;
             answer = QString::number(basic::numberValue(answer) + 1);
         }
-        QTest::keyClicks(card.Text3, answer);
-        QTest::keyClick(card.Text3, Qt::Key_Return);
+        QTest::keyClicks(control<QLineEdit>(&card, QStringLiteral("Text3")), answer);
+        QTest::keyClick(control<QLineEdit>(&card, QStringLiteral("Text3")), Qt::Key_Return);
     });
     driver.start(0);
 
     auto& menu = ctx.windows.get<MENURUN>();
     menu.show();
-    clickOn(menu.SSPanel1);  // the addition drill, until Return to Main Menu
+    clickOn(control<Panel3D>(
+        &menu, QStringLiteral("SSPanel1")));  // the addition drill, until Return to Main Menu
     const qint64 endMemory = residentBytes();
 
     EXPECT_EQ(s.CorrectCount, kCards);

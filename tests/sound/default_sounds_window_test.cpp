@@ -48,8 +48,9 @@ TEST_F(DefaultSoundsTest, AfterAFirstStartEachButtonNamesItsSoundInTheQuestion) 
         program.prompts.expectMessage(msgbox::kNo).whileOpen([&] {
             EXPECT_FALSE(form.isVisible());
         });
-        EXPECT_EQ(form.SSPanel1[k]->caption(), buttons[k].caption);
-        clickOn(form.SSPanel1[k]);
+        EXPECT_EQ(controlAt<Panel3D>(&form, QStringLiteral("SSPanel1"), k)->caption(),
+                  buttons[k].caption);
+        clickOn(controlAt<Panel3D>(&form, QStringLiteral("SSPanel1"), k));
         ASSERT_EQ(program.prompts.shown().size(), 1u);
         const PromptRecord& shown = program.prompts.shown()[0];
         EXPECT_EQ(shown.text, question(buttons[k].caption, buttons[k].sound));
@@ -93,7 +94,7 @@ TEST_F(DefaultSoundsTest, AChosenFileBecomesTheSoundBoundToTheButtonAndIsSavedOn
 
         run.prompts.expectMessage(msgbox::kYes);
         run.prompts.expectOpenFile(chosen).whileOpen([&] { EXPECT_FALSE(form.isVisible()); });
-        clickOn(form.SSPanel1[c.index]);
+        clickOn(controlAt<Panel3D>(&form, QStringLiteral("SSPanel1"), c.index));
 
         ASSERT_EQ(run.prompts.shown().size(), 2u);
         EXPECT_EQ(run.prompts.shown()[0].text, question(c.caption, c.shown));
@@ -123,7 +124,7 @@ TEST_F(DefaultSoundsTest, NoLeavesEverySoundButThePickOfTheInformationCue) {
 
     program.random.values = {0.3};  // slot 1
     program.prompts.expectMessage(msgbox::kNo);
-    clickOn(form.SSPanel1[0]);
+    clickOn(controlAt<Panel3D>(&form, QStringLiteral("SSPanel1"), 0));
 
     EXPECT_EQ(program.prompts.shown()[0].text, question("Incorrect", "ERROR.WAV"));
     EXPECT_EQ(state().InfoSound, "I1.WAV");
@@ -149,7 +150,7 @@ TEST_F(DefaultSoundsTest, CancelAfterYesPutsBackTheSoundTheQuestionNamed) {
     program.random.values = {0.3, 0.1};  // I1, then Q0
     program.prompts.expectMessage(msgbox::kYes);
     program.prompts.expectOpenFile(std::nullopt);
-    clickOn(form.SSPanel1[2]);
+    clickOn(controlAt<Panel3D>(&form, QStringLiteral("SSPanel1"), 2));
 
     EXPECT_EQ(program.prompts.shown()[0].text, question("Question", "INFO.WAV"));
     EXPECT_EQ(program.sound.played, QByteArrayList({"I1.WAV", "Q0.WAV"}));
@@ -168,7 +169,7 @@ TEST_F(DefaultSoundsTest, WithSoundOffTheWindowWorksSilentlyWithoutAPick) {
     program.random.values = {0.3, 0.1};
     program.prompts.expectMessage(msgbox::kYes);
     program.prompts.expectOpenFile(QStringLiteral("/snd/msg.wav"));
-    clickOn(form.SSPanel1[3]);
+    clickOn(controlAt<Panel3D>(&form, QStringLiteral("SSPanel1"), 3));
 
     EXPECT_EQ(program.prompts.shown()[0].text, question("Message", "QUESTION.WAV"));
     EXPECT_EQ(state().QuestionSound, "/snd/msg.wav");
@@ -186,7 +187,7 @@ TEST_F(DefaultSoundsTest, ADialogThatRunsOutOfMemoryIsToldAndTheSoundStays) {
         throw std::bad_alloc();
     });
     program.prompts.expectMessage();
-    clickOn(form.SSPanel1[4]);
+    clickOn(controlAt<Panel3D>(&form, QStringLiteral("SSPanel1"), 4));
 
     ASSERT_EQ(program.prompts.shown().size(), 3u);
     const PromptRecord& told = program.prompts.shown()[2];
@@ -206,9 +207,9 @@ TEST_F(DefaultSoundsTest, ExitClosesTheWindowAndAChangeStaysInEffect) {
     Form4& form = open();
     program.prompts.expectMessage(msgbox::kYes);
     program.prompts.expectOpenFile(QStringLiteral("/snd/right.wav"));
-    clickOn(form.SSPanel1[1]);
+    clickOn(controlAt<Panel3D>(&form, QStringLiteral("SSPanel1"), 1));
 
-    clickOn(form.Command3d1);
+    clickOn(control<Panel3D>(&form, QStringLiteral("Command3d1")));
     EXPECT_FALSE(form.isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(ctx().windows.find(WindowId::Form4), nullptr);
@@ -225,10 +226,14 @@ TEST_F(DefaultSoundsTest, EveryControlSitsAtItsPlaceAndTheWindowAtItsOwn) {
         QWidget* control;
         int left, top, width, height;
     } places[] = {
-        {form.SSPanel2, 525, 90, 3240, 495},       {form.SSPanel1[0], 1065, 855, 2040, 420},
-        {form.SSPanel1[1], 1065, 1320, 2040, 420}, {form.SSPanel1[2], 1065, 1770, 2040, 420},
-        {form.SSPanel1[3], 1065, 2205, 2040, 420}, {form.SSPanel1[4], 1065, 2640, 2040, 420},
-        {form.panel3d1, 465, 3285, 3420, 375},     {form.Command3d1, 3015, 4050, 990, 390},
+        {control<Panel3D>(&form, QStringLiteral("SSPanel2")), 525, 90, 3240, 495},
+        {controlAt<Panel3D>(&form, QStringLiteral("SSPanel1"), 0), 1065, 855, 2040, 420},
+        {controlAt<Panel3D>(&form, QStringLiteral("SSPanel1"), 1), 1065, 1320, 2040, 420},
+        {controlAt<Panel3D>(&form, QStringLiteral("SSPanel1"), 2), 1065, 1770, 2040, 420},
+        {controlAt<Panel3D>(&form, QStringLiteral("SSPanel1"), 3), 1065, 2205, 2040, 420},
+        {controlAt<Panel3D>(&form, QStringLiteral("SSPanel1"), 4), 1065, 2640, 2040, 420},
+        {control<Panel3D>(&form, QStringLiteral("panel3d1")), 465, 3285, 3420, 375},
+        {control<Panel3D>(&form, QStringLiteral("Command3d1")), 3015, 4050, 990, 390},
     };
     for (const auto& p : places)
         EXPECT_EQ(p.control->geometry(), twips::rect(p.left, p.top, p.width, p.height))
@@ -238,10 +243,10 @@ TEST_F(DefaultSoundsTest, EveryControlSitsAtItsPlaceAndTheWindowAtItsOwn) {
     EXPECT_EQ(control<Panel3D>(&form, "panel3d1")->caption(),
               QStringLiteral("Click on the categoory to change"));
     EXPECT_EQ(control<Panel3D>(&form, "Command3d1")->caption(), QStringLiteral("Exit"));
-    for (int k = 0; k < 5; ++k) {
-        EXPECT_EQ(form.SSPanel1[k]->objectName(), QStringLiteral("SSPanel1"));
-        EXPECT_EQ(form.SSPanel1[k]->property("index").toInt(), k);
-    }
+    // One control array: five panels named SSPanel1, with the indexes 0 to 4.
+    EXPECT_EQ(form.findChildren<Panel3D*>(QStringLiteral("SSPanel1")).size(), 5);
+    for (int k = 0; k < 5; ++k)
+        EXPECT_NE(controlAt<Panel3D>(&form, QStringLiteral("SSPanel1"), k), nullptr);
     EXPECT_EQ(form.size(), twips::rect(0, 0, 4155, 4620).size());
     EXPECT_EQ(form.pos(), twips::point(5685, 2010));
     EXPECT_TRUE(form.windowTitle().isEmpty());

@@ -52,17 +52,20 @@ TEST_F(SoundListEditorTest, AfterAFirstStartErrorShowsWhymeAndNineEmptyLinesWhic
     startInEmptyDirectory(program);
     Form7& form = open();
 
-    EXPECT_EQ(lines(form.List1),
+    EXPECT_EQ(lines(control<QListWidget>(&form, QStringLiteral("List1"))),
               QStringList({"Error", "Correct", "Question", "Information", "Congratulations"}));
-    EXPECT_EQ(form.List1->currentRow(), 0);
-    EXPECT_EQ(lines(form.List2), emptyAfter("WHYME.WAV", 10));
-    EXPECT_EQ(form.List2->currentRow(), 0);
+    EXPECT_EQ(control<QListWidget>(&form, QStringLiteral("List1"))->currentRow(), 0);
+    EXPECT_EQ(lines(control<QListWidget>(&form, QStringLiteral("List2"))),
+              emptyAfter("WHYME.WAV", 10));
+    EXPECT_EQ(control<QListWidget>(&form, QStringLiteral("List2"))->currentRow(), 0);
 
-    clickLine(form.List1, 3);
-    EXPECT_EQ(lines(form.List2), emptyAfter("MESSAGE", 5));
-    EXPECT_EQ(form.List2->currentRow(), 0);
-    clickLine(form.List1, 4);
-    EXPECT_EQ(lines(form.List2), emptyAfter("HOORAH.WAV", 5));
+    clickLine(control<QListWidget>(&form, QStringLiteral("List1")), 3);
+    EXPECT_EQ(lines(control<QListWidget>(&form, QStringLiteral("List2"))),
+              emptyAfter("MESSAGE", 5));
+    EXPECT_EQ(control<QListWidget>(&form, QStringLiteral("List2"))->currentRow(), 0);
+    clickLine(control<QListWidget>(&form, QStringLiteral("List1")), 4);
+    EXPECT_EQ(lines(control<QListWidget>(&form, QStringLiteral("List2"))),
+              emptyAfter("HOORAH.WAV", 5));
 
     SaveSoundLists(ctx());
     // Shown categories hold the marker now; the others are still empty lines.
@@ -77,17 +80,17 @@ TEST_F(SoundListEditorTest, AfterAFirstStartErrorShowsWhymeAndNineEmptyLinesWhic
 TEST_F(SoundListEditorTest, AddSoundOnAUsedLineIsRefusedWhileTheWindowIsAway) {
     startInEmptyDirectory(program);
     Form7& form = open();
-    const QStringList before = lines(form.List2);
+    const QStringList before = lines(control<QListWidget>(&form, QStringLiteral("List2")));
 
     program.prompts.expectMessage().whileOpen([&] { EXPECT_FALSE(form.isVisible()); });
-    clickOn(form.Command2);
+    clickOn(control<Panel3D>(&form, QStringLiteral("Command2")));
 
     ASSERT_EQ(program.prompts.shown().size(), 1u);
     expectMessageShown(0, "The selection must be EMPTY to add a new sound", msgbox::kOkOnly,
                        "Selection message");
     EXPECT_TRUE(form.isVisible());
-    EXPECT_EQ(lines(form.List2), before);
-    EXPECT_EQ(form.List2->currentRow(), 0);
+    EXPECT_EQ(lines(control<QListWidget>(&form, QStringLiteral("List2"))), before);
+    EXPECT_EQ(control<QListWidget>(&form, QStringLiteral("List2"))->currentRow(), 0);
     EXPECT_EQ(state().ErrorSoundList[0], "WHYME.WAV");
     // The information cue: a pick from its list, then that sound.
     EXPECT_EQ(program.sound.played, QByteArrayList{"MESSAGE"});
@@ -96,11 +99,11 @@ TEST_F(SoundListEditorTest, AddSoundOnAUsedLineIsRefusedWhileTheWindowIsAway) {
 TEST_F(SoundListEditorTest, AddSoundIntoTheLastErrorSlotLandsOnLineTenAndStaysAfterCancel) {
     startInEmptyDirectory(program);
     Form7& form = open();
-    clickLine(form.List2, 9);
+    clickLine(control<QListWidget>(&form, QStringLiteral("List2")), 9);
     const QString chosen = program.path(QStringLiteral("my sounds/Boing, boing é.wav"));
 
     program.prompts.expectOpenFile(chosen).whileOpen([&] { EXPECT_FALSE(form.isVisible()); });
-    clickOn(form.Command2);
+    clickOn(control<Panel3D>(&form, QStringLiteral("Command2")));
 
     ASSERT_EQ(program.prompts.shown().size(), 1u);
     const PromptRecord& dialog = program.prompts.shown()[0];
@@ -109,13 +112,13 @@ TEST_F(SoundListEditorTest, AddSoundIntoTheLastErrorSlotLandsOnLineTenAndStaysAf
     EXPECT_EQ(dialog.filter, QStringLiteral("*.WAV"));
     EXPECT_EQ(dialog.preset, QStringLiteral("*.WAV"));
     EXPECT_TRUE(form.isVisible());
-    EXPECT_EQ(form.List2->currentRow(), 9);
-    EXPECT_EQ(form.List2->item(9)->text(), chosen);
+    EXPECT_EQ(control<QListWidget>(&form, QStringLiteral("List2"))->currentRow(), 9);
+    EXPECT_EQ(control<QListWidget>(&form, QStringLiteral("List2"))->item(9)->text(), chosen);
     EXPECT_EQ(state().ErrorSoundList[9], QFile::encodeName(chosen));
     // The question cue before the dialog.
     EXPECT_EQ(program.sound.played, QByteArrayList{"MESSAGE.WAV"});
 
-    clickOn(form.Command5);
+    clickOn(control<Panel3D>(&form, QStringLiteral("Command5")));
     EXPECT_EQ(state().ErrorSoundList[9], QFile::encodeName(chosen));
     SaveSoundLists(ctx());
     EXPECT_EQ(
@@ -126,21 +129,22 @@ TEST_F(SoundListEditorTest, AddSoundIntoTheLastErrorSlotLandsOnLineTenAndStaysAf
 TEST_F(SoundListEditorTest, AddSoundUsesTheChosenCategoryAndACancelledDialogChangesNothing) {
     startInEmptyDirectory(program);
     Form7& form = open();
-    clickLine(form.List1, 4);
-    clickLine(form.List2, 2);
+    clickLine(control<QListWidget>(&form, QStringLiteral("List1")), 4);
+    clickLine(control<QListWidget>(&form, QStringLiteral("List2")), 2);
 
     program.prompts.expectOpenFile(std::nullopt);
-    clickOn(form.Command2);
+    clickOn(control<Panel3D>(&form, QStringLiteral("Command2")));
     ASSERT_EQ(program.prompts.shown().size(), 1u);
     EXPECT_EQ(program.prompts.shown()[0].text,
               QStringLiteral("Select a sound for Congratulations"));
-    EXPECT_EQ(lines(form.List2), emptyAfter("HOORAH.WAV", 5));
-    EXPECT_EQ(form.List2->currentRow(), 2);
+    EXPECT_EQ(lines(control<QListWidget>(&form, QStringLiteral("List2"))),
+              emptyAfter("HOORAH.WAV", 5));
+    EXPECT_EQ(control<QListWidget>(&form, QStringLiteral("List2"))->currentRow(), 2);
     EXPECT_EQ(state().CongratsSoundList[2], "EMPTY");
     EXPECT_TRUE(form.isVisible());
 
     program.prompts.expectOpenFile(QStringLiteral("/snd/yay.wav"));
-    clickOn(form.Command2);
+    clickOn(control<Panel3D>(&form, QStringLiteral("Command2")));
     EXPECT_EQ(state().CongratsSoundList[2], "/snd/yay.wav");
     EXPECT_EQ(state().ErrorSoundList[2], "EMPTY");
 }
@@ -151,13 +155,13 @@ TEST_F(SoundListEditorTest, ADialogThatRunsOutOfMemoryIsToldAndTheSlotStaysFree)
     startInEmptyDirectory(program);
     state().InfoSound = "INFO.WAV";
     Form7& form = open();
-    clickLine(form.List2, 1);
+    clickLine(control<QListWidget>(&form, QStringLiteral("List2")), 1);
 
     program.prompts.expectOpenFile(QStringLiteral("/snd/never.wav")).whileOpen([] {
         throw std::bad_alloc();
     });
     program.prompts.expectMessage();
-    clickOn(form.Command2);
+    clickOn(control<Panel3D>(&form, QStringLiteral("Command2")));
 
     ASSERT_EQ(program.prompts.shown().size(), 2u);
     expectMessageShown(1,
@@ -165,7 +169,8 @@ TEST_F(SoundListEditorTest, ADialogThatRunsOutOfMemoryIsToldAndTheSlotStaysFree)
                        "applications and try again.",
                        msgbox::kOkOnly, "Error Message");
     EXPECT_EQ(state().ErrorSoundList[1], "EMPTY");
-    EXPECT_EQ(form.List2->item(1)->text(), QStringLiteral("EMPTY"));
+    EXPECT_EQ(control<QListWidget>(&form, QStringLiteral("List2"))->item(1)->text(),
+              QStringLiteral("EMPTY"));
     // The question cue, then the information sound as it stands, without a pick.
     EXPECT_EQ(program.sound.played, QByteArrayList({"MESSAGE.WAV", "INFO.WAV"}));
     EXPECT_TRUE(form.isVisible());
@@ -177,12 +182,13 @@ TEST_F(SoundListEditorTest, RemoveFreesTheSelectedSlotButNeverTheLastUsedOne) {
     files.writeTo(program);
     LoadSoundLists(ctx());
     Form7& form = open();
-    clickLine(form.List1, 2);
-    EXPECT_EQ(lines(form.List2), QStringList({"Q0.WAV", "EMPTY", "Q2.WAV", "EMPTY", "EMPTY"}));
+    clickLine(control<QListWidget>(&form, QStringLiteral("List1")), 2);
+    EXPECT_EQ(lines(control<QListWidget>(&form, QStringLiteral("List2"))),
+              QStringList({"Q0.WAV", "EMPTY", "Q2.WAV", "EMPTY", "EMPTY"}));
 
-    clickLine(form.List2, 2);
-    clickOn(form.Command1);
-    EXPECT_EQ(lines(form.List2), emptyAfter("Q0.WAV", 5));
+    clickLine(control<QListWidget>(&form, QStringLiteral("List2")), 2);
+    clickOn(control<Panel3D>(&form, QStringLiteral("Command1")));
+    EXPECT_EQ(lines(control<QListWidget>(&form, QStringLiteral("List2"))), emptyAfter("Q0.WAV", 5));
     EXPECT_EQ(state().QuestionSoundList[2], "EMPTY");
     EXPECT_TRUE(program.prompts.shown().empty());
     EXPECT_TRUE(program.sound.played.isEmpty());
@@ -191,11 +197,12 @@ TEST_F(SoundListEditorTest, RemoveFreesTheSelectedSlotButNeverTheLastUsedOne) {
     for (const int line : {0, 3}) {  // the last used line, and a free one
         program.prompts.clear();
         program.prompts.expectMessage();
-        clickLine(form.List2, line);
-        clickOn(form.Command1);
+        clickLine(control<QListWidget>(&form, QStringLiteral("List2")), line);
+        clickOn(control<Panel3D>(&form, QStringLiteral("Command1")));
         ASSERT_EQ(program.prompts.shown().size(), 1u);
         expectMessageShown(0, refusal, msgbox::kOkExclamation, "Selection message");
-        EXPECT_EQ(lines(form.List2), emptyAfter("Q0.WAV", 5));
+        EXPECT_EQ(lines(control<QListWidget>(&form, QStringLiteral("List2"))),
+                  emptyAfter("Q0.WAV", 5));
         EXPECT_EQ(state().QuestionSoundList[0], "Q0.WAV");
     }
     // Each refusal sounds the information cue.
@@ -209,9 +216,9 @@ TEST_F(SoundListEditorTest, RemovingASlotLeavesTheCurrentSoundUntilTheNextPick) 
     files.writeTo(program);
     LoadSoundLists(ctx());
     Form7& form = open();
-    clickLine(form.List1, 1);
-    clickLine(form.List2, 1);
-    clickOn(form.Command1);
+    clickLine(control<QListWidget>(&form, QStringLiteral("List1")), 1);
+    clickLine(control<QListWidget>(&form, QStringLiteral("List2")), 1);
+    clickOn(control<Panel3D>(&form, QStringLiteral("Command1")));
 
     EXPECT_EQ(state().CorrectSound, "C1.WAV");
     program.random.values = {0.15, 0.05};
@@ -222,16 +229,16 @@ TEST_F(SoundListEditorTest, RemovingASlotLeavesTheCurrentSoundUntilTheNextPick) 
 TEST_F(SoundListEditorTest, TestSoundPlaysAUsedLineOnlyAndOnlyWithSoundOn) {
     startInEmptyDirectory(program);
     Form7& form = open();
-    clickLine(form.List2, 4);
-    clickOn(form.Command4);
+    clickLine(control<QListWidget>(&form, QStringLiteral("List2")), 4);
+    clickOn(control<Panel3D>(&form, QStringLiteral("Command4")));
     EXPECT_TRUE(program.sound.played.isEmpty());
 
-    clickLine(form.List2, 0);
-    clickOn(form.Command4);
+    clickLine(control<QListWidget>(&form, QStringLiteral("List2")), 0);
+    clickOn(control<Panel3D>(&form, QStringLiteral("Command4")));
     EXPECT_EQ(program.sound.played, QByteArrayList{"WHYME.WAV"});
 
     state().SoundOn = 0;
-    clickOn(form.Command4);
+    clickOn(control<Panel3D>(&form, QStringLiteral("Command4")));
     EXPECT_EQ(program.sound.played, QByteArrayList{"WHYME.WAV"});
     EXPECT_TRUE(program.prompts.shown().empty());
 }
@@ -242,10 +249,10 @@ TEST_F(SoundListEditorTest, OkAndCancelBothCloseKeepingTheChangesAndTheNextOpeni
         startInEmptyDirectory(run);
         run.ctx->windows.show(WindowId::Form7);
         Form7& form = run.ctx->windows.get<Form7>();
-        clickLine(form.List1, 3);
-        clickLine(form.List2, 4);
+        clickLine(control<QListWidget>(&form, QStringLiteral("List1")), 3);
+        clickLine(control<QListWidget>(&form, QStringLiteral("List2")), 4);
         run.prompts.expectOpenFile(QStringLiteral("/snd/info.wav"));
-        clickOn(form.Command2);
+        clickOn(control<Panel3D>(&form, QStringLiteral("Command2")));
 
         clickOn(control<Panel3D>(&form, QLatin1String(button)));
         EXPECT_FALSE(form.isVisible()) << button;
@@ -255,8 +262,9 @@ TEST_F(SoundListEditorTest, OkAndCancelBothCloseKeepingTheChangesAndTheNextOpeni
 
         run.ctx->windows.show(WindowId::Form7);
         Form7& again = run.ctx->windows.get<Form7>();
-        EXPECT_EQ(again.List1->currentRow(), 0);
-        EXPECT_EQ(lines(again.List2), emptyAfter("WHYME.WAV", 10));
+        EXPECT_EQ(control<QListWidget>(&again, QStringLiteral("List1"))->currentRow(), 0);
+        EXPECT_EQ(lines(control<QListWidget>(&again, QStringLiteral("List2"))),
+                  emptyAfter("WHYME.WAV", 10));
     }
 }
 
@@ -280,20 +288,24 @@ TEST_F(SoundListEditorTest, EveryControlSitsAtItsPlaceAndTheWindowBelowTheTopOfT
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->geometry(), twips::rect(p.left, p.top, p.width, p.height)) << p.name;
     }
-    EXPECT_EQ(form.List1->parentWidget(), form.Panel3d5);
-    EXPECT_EQ(form.List2->parentWidget(), form.Panel3d4);
+    EXPECT_EQ(control<QListWidget>(&form, QStringLiteral("List1"))->parentWidget(),
+              control<Panel3D>(&form, QStringLiteral("Panel3d5")));
+    EXPECT_EQ(control<QListWidget>(&form, QStringLiteral("List2"))->parentWidget(),
+              control<Panel3D>(&form, QStringLiteral("Panel3d4")));
     EXPECT_EQ(form.size(), twips::rect(0, 0, 7800, 4845).size());
     EXPECT_EQ(form.pos(),
               twips::point((twips::screenWidth() - 7800) / 2, twips::screenHeight() / 11));
     EXPECT_TRUE(form.windowTitle().isEmpty());
-    EXPECT_EQ(form.Panel3d2->caption(),
+    EXPECT_EQ(captionOf(&form, QStringLiteral("Panel3d2")),
               QStringLiteral("Select a category.  You modify the sounds in the list by using the "
                              "Add and Remove buttons.  You must click on an empty slot to add a "
                              "sound."));
 
     // Every category fits its list, and the ten error slots show without scrolling.
-    EXPECT_LE(form.List1->sizeHintForColumn(0), form.List1->viewport()->width());
-    EXPECT_LE(form.List2->sizeHintForRow(0) * 10, form.List2->viewport()->height());
+    EXPECT_LE(control<QListWidget>(&form, QStringLiteral("List1"))->sizeHintForColumn(0),
+              control<QListWidget>(&form, QStringLiteral("List1"))->viewport()->width());
+    EXPECT_LE(control<QListWidget>(&form, QStringLiteral("List2"))->sizeHintForRow(0) * 10,
+              control<QListWidget>(&form, QStringLiteral("List2"))->viewport()->height());
 
     // Every caption fits its panel, wrapped as the panel wraps it.
     for (Panel3D* panel : form.findChildren<Panel3D*>()) {

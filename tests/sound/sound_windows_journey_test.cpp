@@ -52,7 +52,7 @@ TEST_F(SoundWindowsJourneyTest, ChangesMadeFromThePreferencesAreWrittenAtTheExit
     ASSERT_TRUE(shown(WindowId::Form4));
     program.prompts.expectMessage(msgbox::kYes);
     program.prompts.expectOpenFile(QStringLiteral("/snd/hmm.wav"));
-    clickOn(static_cast<Form4*>(window(WindowId::Form4))->SSPanel1[3]);
+    clickOn(controlAt<Panel3D>(window(WindowId::Form4), QStringLiteral("SSPanel1"), 3));
     EXPECT_EQ(program.prompts.shown()[1].text,
               QStringLiteral("The current default sound for Message is MESSAGE.WAV.\r"
                              "Do you want to change the sound?"));

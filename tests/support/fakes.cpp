@@ -16,6 +16,8 @@ const char* kindName(PromptRecord::Kind kind) {
             return "input box";
         case PromptRecord::Kind::OpenFile:
             return "open-file dialog";
+        case PromptRecord::Kind::SaveFile:
+            return "save-file dialog";
     }
     return "?";
 }
@@ -34,6 +36,11 @@ ScriptedPrompts& ScriptedPrompts::expectInput(const QString& answer) {
 
 ScriptedPrompts& ScriptedPrompts::expectOpenFile(std::optional<QString> path) {
     expected_.push_back({PromptRecord::Kind::OpenFile, 0, {}, std::move(path), {}});
+    return *this;
+}
+
+ScriptedPrompts& ScriptedPrompts::expectSaveFile(std::optional<QString> path) {
+    expected_.push_back({PromptRecord::Kind::SaveFile, 0, {}, std::move(path), {}});
     return *this;
 }
 
@@ -90,6 +97,19 @@ std::optional<QString> ScriptedPrompts::showOpenFile(const OpenFileRequest& requ
     return e.path;
 }
 
+std::optional<QString> ScriptedPrompts::showSaveFile(const OpenFileRequest& request) {
+    Expected e;
+    if (!take({PromptRecord::Kind::SaveFile,
+               request.title,
+               {},
+               0,
+               request.presetName,
+               request.filter},
+              e))
+        return std::nullopt;
+    return e.path;
+}
+
 bool FakePrinter::printPage(const QImage& image, QTextDocument* textBelow, const QString&,
                             QString* error) {
     images.push_back(image);
@@ -99,8 +119,10 @@ bool FakePrinter::printPage(const QImage& image, QTextDocument* textBelow, const
     return works && setUp;
 }
 
-bool FakePrinter::printDocument(QTextDocument& document, const QString&, QString* error) {
+bool FakePrinter::printDocument(QTextDocument& document, const QString&,
+                                PageOrientation orientation, QString* error) {
     documents.push_back(document.toPlainText());
+    orientations.push_back(orientation);
     if (!works && error)
         *error = QStringLiteral("The report could not be printed.");
     return works;

@@ -17,7 +17,7 @@
 
 // One prompt as the program showed it.
 struct PromptRecord {
-    enum class Kind { Message, Input, OpenFile };
+    enum class Kind { Message, Input, OpenFile, SaveFile };
     Kind kind = Kind::Message;
     QString text;     // message text, input prompt, dialog title
     QString caption;  // message caption, input title
@@ -37,6 +37,8 @@ public:
     ScriptedPrompts& expectInput(const QString& answer);
     // The next prompt must be an open-file dialog; nothing means Cancel.
     ScriptedPrompts& expectOpenFile(std::optional<QString> path);
+    // The next prompt must be a save-file dialog; nothing means Cancel.
+    ScriptedPrompts& expectSaveFile(std::optional<QString> path);
     // Runs `during` while the prompt is open (for example to look at the
     // windows), before answering.
     ScriptedPrompts& whileOpen(std::function<void()> during);
@@ -52,6 +54,7 @@ protected:
     int showMessage(const MessageRequest& request) override;
     QString showInput(const InputRequest& request) override;
     std::optional<QString> showOpenFile(const OpenFileRequest& request) override;
+    std::optional<QString> showSaveFile(const OpenFileRequest& request) override;
 
 private:
     struct Expected {
@@ -112,12 +115,13 @@ public:
     bool printPage(const QImage& image, QTextDocument* textBelow, const QString&,
                    QString* error) override;
     bool printDocument(QTextDocument& document, const QString& documentName,
-                       QString* error) override;
+                       PageOrientation orientation, QString* error) override;
     std::vector<QImage> images;
-    std::vector<QString> texts;      // the plain text under each printed image
-    std::vector<QString> documents;  // the plain text of each printed document
-    bool setUp = true;               // a printer is set up
-    bool works = true;               // printing on it succeeds
+    std::vector<QString> texts;                 // the plain text under each printed image
+    std::vector<QString> documents;             // the plain text of each printed document
+    std::vector<PageOrientation> orientations;  // and how its pages lie
+    bool setUp = true;                          // a printer is set up
+    bool works = true;                          // printing on it succeeds
 };
 
 class FakeExit : public ProgramExit {

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/test_program.h"
 
+#include "platform/panel3d.h"
 #include "shell/program.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTimer>
+#include <QToolButton>
 
 TestProgram::TestProgram() : previousDir_(QDir::currentPath()) {
     ctx = std::make_unique<AppContext>(prompts, sound, clock, random, printer, exit);
@@ -30,6 +32,15 @@ QByteArray TestProgram::readFile(const QString& name) const {
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return f.readAll();
+}
+
+QString captionOf(QWidget* window, const QString& name) {
+    const Panel3D* panel = control<Panel3D>(window, name);
+    return panel ? panel->caption() : QString();
+}
+
+QToolButton* toolbarButton(QWidget* card, int index) {
+    return control<QToolButton>(card, QStringLiteral("Toolbar1Button%1").arg(index));
 }
 
 void clickOn(QWidget* widget) {

@@ -16,6 +16,8 @@
 #include <QWidget>
 #include <memory>
 
+class QToolButton;
+
 class TestProgram {
 public:
     TestProgram();
@@ -65,6 +67,24 @@ T* control(QWidget* window, const QString& name) {
                       << window->objectName().toStdString();
     return found;
 }
+
+// One control of a window's control array, whose members share one
+// objectName and tell their place by the property "index".
+template <class T = QWidget>
+T* controlAt(QWidget* window, const QString& name, int index) {
+    if (window)
+        for (T* found : window->findChildren<T*>(name))
+            if (found->property("index").toInt() == index)
+                return found;
+    ADD_FAILURE() << "no control " << name.toStdString() << "(" << index << ")";
+    return nullptr;
+}
+
+// The caption of a window's 3-D panel, found by its objectName.
+QString captionOf(QWidget* window, const QString& name);
+
+// The card window's toolbar button with an index 1 to 16.
+QToolButton* toolbarButton(QWidget* card, int index);
 
 // Clicks a control with the mouse, in its middle.
 void clickOn(QWidget* widget);

@@ -39,7 +39,7 @@ TEST_F(CreatedTest, OpensInTheRunnerWithTheSameProblems) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
         ctx().windows.show(WindowId::TESTMENU);
-        clickOn(menu().SSPanel3);
+        clickOn(control<Panel3D>(&menu(), QStringLiteral("SSPanel3")));
         EXPECT_FALSE(menu().isVisible());
         ASSERT_NE(window(WindowId::Form9), nullptr);
         clickOn(control<Panel3D>(window(WindowId::Form9),

@@ -30,7 +30,7 @@ inline Form1& card(AppContext& ctx) {
 
 // Types an answer into the card's answer box and presses Enter.
 inline void typeAnswer(AppContext& ctx, const QString& text) {
-    QLineEdit* box = card(ctx).Text3;
+    QLineEdit* box = control<QLineEdit>(&card(ctx), QStringLiteral("Text3"));
     box->clear();
     QTest::keyClicks(box, text);
     QTest::keyClick(box, Qt::Key_Return);
@@ -41,11 +41,15 @@ inline void typeAnswer(AppContext& ctx, const QString& text) {
 inline std::function<bool()> showing(AppContext& ctx, int total, int number,
                                      const ProblemRecord& problem) {
     return [&ctx, total, number, problem] {
-        const Form1& c = card(ctx);
+        Form1& c = card(ctx);
         return ctx.state.ProblemsLeft == total - number + 1 &&
-               c.Text1->text() == basic::numberText(problem.TopNumber) &&
-               c.Text2->text().endsWith(basic::numberText(problem.BottomNumber)) &&
-               c.Text3->text().isEmpty() && ctx.state.EnterPressed == 0;
+               control<QLineEdit>(&c, QStringLiteral("Text1"))->text() ==
+                   basic::numberText(problem.TopNumber) &&
+               control<QLineEdit>(&c, QStringLiteral("Text2"))
+                   ->text()
+                   .endsWith(basic::numberText(problem.BottomNumber)) &&
+               control<QLineEdit>(&c, QStringLiteral("Text3"))->text().isEmpty() &&
+               ctx.state.EnterPressed == 0;
     };
 }
 
@@ -61,7 +65,7 @@ inline void answerPass(UiScript& script, AppContext& ctx,
             if (answer)
                 typeAnswer(ctx, *answer);
             else
-                card(ctx).COMMAND1->click();
+                control<QPushButton>(&card(ctx), QStringLiteral("COMMAND1"))->click();
         });
         if (!answer)
             break;
@@ -82,7 +86,7 @@ inline NUMREG7& runTwoSumsToResults(TestProgram& program, const QString& name) {
     UiScript run(ctx);
     answerPass(run, ctx, sums, {QStringLiteral("5"), QStringLiteral("8")});
     run.start();
-    clickOn(ctx.windows.get<TESTMENU>().SSPanel1);
+    clickOn(control<Panel3D>(&ctx.windows.get<TESTMENU>(), QStringLiteral("SSPanel1")));
     NUMREG7* window = ctx.windows.existing<NUMREG7>();
     EXPECT_TRUE(window && window->isVisible());
     return *window;

@@ -49,7 +49,7 @@ TEST_F(RunTestTest, AGradedRunFromNameToStoredResultAndRedo) {
     UiScript run(ctx());
     answerPass(run, ctx(), kTenSums, sumsAnswered({4}));
     run.start();
-    clickOn(menu().SSPanel1);
+    clickOn(control<Panel3D>(&menu(), QStringLiteral("SSPanel1")));
 
     const auto& shown = program.prompts.shown();
     ASSERT_EQ(shown.size(), 5u);
@@ -72,16 +72,17 @@ TEST_F(RunTestTest, AGradedRunFromNameToStoredResultAndRedo) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(cardWindow().isHidden());
     EXPECT_EQ(cardWindow().windowTitle(), QStringLiteral("Numerola for Windows"));
-    EXPECT_EQ(cardWindow().COMMAND1->text(), QStringLiteral("ANSWER"));
-    EXPECT_TRUE(cardWindow().COMMAND1->isHidden());
-    EXPECT_FALSE(cardWindow().Timer3->isActive());
-    EXPECT_EQ(window->Label18->caption(), QStringLiteral("Mary"));
-    EXPECT_EQ(window->Label1->caption(), QStringLiteral(" 90% CORRECT"));
-    EXPECT_EQ(window->Label2->caption(), QStringLiteral(" 10% INCORRECT"));
-    EXPECT_EQ(window->Label10->caption(), QStringLiteral(" 1"));
-    EXPECT_EQ(window->Label15->caption(), QStringLiteral(" N/A"));
-    EXPECT_FALSE(window->Label13->isHidden());
-    EXPECT_FALSE(window->Image1->isHidden());
+    EXPECT_EQ(control<QPushButton>(&cardWindow(), QStringLiteral("COMMAND1"))->text(),
+              QStringLiteral("ANSWER"));
+    EXPECT_TRUE(control<QPushButton>(&cardWindow(), QStringLiteral("COMMAND1"))->isHidden());
+    EXPECT_FALSE(control<QTimer>(&cardWindow(), QStringLiteral("Timer3"))->isActive());
+    EXPECT_EQ(captionOf(window, QStringLiteral("Label18")), QStringLiteral("Mary"));
+    EXPECT_EQ(captionOf(window, QStringLiteral("Label1")), QStringLiteral(" 90% CORRECT"));
+    EXPECT_EQ(captionOf(window, QStringLiteral("Label2")), QStringLiteral(" 10% INCORRECT"));
+    EXPECT_EQ(captionOf(window, QStringLiteral("Label10")), QStringLiteral(" 1"));
+    EXPECT_EQ(captionOf(window, QStringLiteral("Label15")), QStringLiteral(" N/A"));
+    EXPECT_FALSE(control<Panel3D>(window, QStringLiteral("Label13"))->isHidden());
+    EXPECT_FALSE(control<QLabel>(window, QStringLiteral("Image1"))->isHidden());
     EXPECT_EQ(window->honorRoll(), QStringList{QStringLiteral("Mary 90%")});
     EXPECT_EQ(state().TestInProgress, True);
     EXPECT_EQ(state().TestTimeText, QStringLiteral("0"));
@@ -90,16 +91,21 @@ TEST_F(RunTestTest, AGradedRunFromNameToStoredResultAndRedo) {
     std::vector<QString> redoCards;
     UiScript redo(ctx());
     redo.when(showing(ctx(), 1, 1, {4, 4}), [&] {
-        redoCards.push_back(cardWindow().windowTitle() + cardWindow().Text1->text() +
-                            cardWindow().Text2->text());
+        redoCards.push_back(cardWindow().windowTitle() +
+                            control<QLineEdit>(&cardWindow(), QStringLiteral("Text1"))->text() +
+                            control<QLineEdit>(&cardWindow(), QStringLiteral("Text2"))->text());
         EXPECT_EQ(program.readFile(QStringLiteral("HROLL.DAT")), QByteArray("Mary 90%\r\n"));
         typeAnswer(ctx(), QStringLiteral("3"));  // wrong answers are refused here
     });
-    redo.when([&] { return state().EnterPressed == 0 && cardWindow().Text3->text() == "3"; },
-              [&] { typeAnswer(ctx(), QStringLiteral("8")); });
+    redo.when(
+        [&] {
+            return state().EnterPressed == 0 &&
+                   control<QLineEdit>(&cardWindow(), QStringLiteral("Text3"))->text() == "3";
+        },
+        [&] { typeAnswer(ctx(), QStringLiteral("8")); });
     redo.start();
-    window->Check1->setChecked(true);
-    clickOn(window->Command1);
+    control<QCheckBox>(window, QStringLiteral("Check1"))->setChecked(true);
+    clickOn(control<Panel3D>(window, QStringLiteral("Command1")));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     EXPECT_EQ(redoCards, std::vector<QString>{QStringLiteral("REDO ERRORS 4+ 4")});
@@ -123,11 +129,15 @@ TEST_F(RunTestTest, AnErrorFileRefusesWrongAnswersAndAsksNoName) {
     int refusedBefore = 0;
     UiScript run(ctx());
     run.when(showing(ctx(), 2, 1, {9, 4}), [&] { typeAnswer(ctx(), QStringLiteral("6")); })
-        .when([&] { return state().EnterPressed == 0 && cardWindow().Text3->text() == "6"; },
-              [&] {
-                  refusedBefore = static_cast<int>(program.sound.played.size());
-                  typeAnswer(ctx(), QStringLiteral("5"));
-              })
+        .when(
+            [&] {
+                return state().EnterPressed == 0 &&
+                       control<QLineEdit>(&cardWindow(), QStringLiteral("Text3"))->text() == "6";
+            },
+            [&] {
+                refusedBefore = static_cast<int>(program.sound.played.size());
+                typeAnswer(ctx(), QStringLiteral("5"));
+            })
         .when(showing(ctx(), 2, 2, {8, 8}), [&] { typeAnswer(ctx(), QStringLiteral("0")); });
     run.start();
     runTest(ctx());
@@ -159,9 +169,10 @@ TEST_F(RunTestTest, NamesThatWouldLeaveTheDirectoryAreAskedAgain) {
     runTest(ctx());
     EXPECT_EQ(program.prompts.shown()[2].caption, QStringLiteral("Student Name"));
     EXPECT_EQ(program.prompts.shown()[2].buttons, msgbox::kOkExclamation);
-    EXPECT_EQ(results()->Label18->caption(), QStringLiteral("Ann"));
+    EXPECT_EQ(control<Panel3D>(results(), QStringLiteral("Label18"))->caption(),
+              QStringLiteral("Ann"));
     program.prompts.clear();
-    clickOn(results()->Command1);
+    clickOn(control<Panel3D>(results(), QStringLiteral("Command1")));
     EXPECT_TRUE(QFile::exists(program.path(QStringLiteral("Ann.RLT"))));
     QDir up(program.dir());
     up.cdUp();
@@ -196,17 +207,18 @@ TEST_F(RunTestTest, TheMenuStartsNoSecondRunWhileOneWaits) {
     UiScript run(ctx());
     run.when(showing(ctx(), 2, 1, {2, 3}), [&] {
         // Any further prompt would fail the test.
-        menu().SSPanel1->click();
-        menu().SSPanel2->click();
-        menu().SSPanel17->click();
-        cardWindow().COMMAND1->click();
+        control<Panel3D>(&menu(), QStringLiteral("SSPanel1"))->click();
+        control<Panel3D>(&menu(), QStringLiteral("SSPanel2"))->click();
+        control<Panel3D>(&menu(), QStringLiteral("SSPanel17"))->click();
+        control<QPushButton>(&cardWindow(), QStringLiteral("COMMAND1"))->click();
     });
     run.start();
-    clickOn(menu().SSPanel1);
-    EXPECT_EQ(results()->Label11->caption(), QStringLiteral(" 0"));
+    clickOn(control<Panel3D>(&menu(), QStringLiteral("SSPanel1")));
+    EXPECT_EQ(control<Panel3D>(results(), QStringLiteral("Label11"))->caption(),
+              QStringLiteral(" 0"));
     EXPECT_TRUE(menu().isVisible());
     // While the results wait for Continue, the menu still starts nothing.
-    menu().SSPanel2->click();
+    control<Panel3D>(&menu(), QStringLiteral("SSPanel2"))->click();
     EXPECT_EQ(program.prompts.shown().size(), 3u);
 }
 
@@ -220,21 +232,28 @@ TEST_F(RunTestTest, RunContinuousRepeatsUntilStopRefusingWrongAnswers) {
     run.when(showing(ctx(), 2, 1, problems[0]),
              [&] {
                  EXPECT_EQ(cardWindow().windowTitle(), QStringLiteral("CONTINUOUS TEST"));
-                 EXPECT_EQ(cardWindow().COMMAND1->text(), QStringLiteral("STOP"));
+                 EXPECT_EQ(control<QPushButton>(&cardWindow(), QStringLiteral("COMMAND1"))->text(),
+                           QStringLiteral("STOP"));
                  typeAnswer(ctx(), QStringLiteral("4"));
              })
-        .when([&] { return state().EnterPressed == 0 && cardWindow().Text3->text() == "4"; },
-              [&] { typeAnswer(ctx(), QStringLiteral("5")); })
+        .when(
+            [&] {
+                return state().EnterPressed == 0 &&
+                       control<QLineEdit>(&cardWindow(), QStringLiteral("Text3"))->text() == "4";
+            },
+            [&] { typeAnswer(ctx(), QStringLiteral("5")); })
         .when(showing(ctx(), 2, 2, problems[1]), [&] { typeAnswer(ctx(), QStringLiteral("6")); })
-        .when(showing(ctx(), 2, 1, problems[0]), [&] { cardWindow().COMMAND1->click(); });
+        .when(showing(ctx(), 2, 1, problems[0]),
+              [&] { control<QPushButton>(&cardWindow(), QStringLiteral("COMMAND1"))->click(); });
     run.start();
-    clickOn(menu().SSPanel2);
+    clickOn(control<Panel3D>(&menu(), QStringLiteral("SSPanel2")));
 
     EXPECT_EQ(state().ContinuousTestOn, False);
     EXPECT_TRUE(cardWindow().isHidden());
     EXPECT_EQ(cardWindow().windowTitle(), QStringLiteral("NUMEROLA FOR WINDOWS"));
-    EXPECT_EQ(cardWindow().COMMAND1->text(), QStringLiteral("ANSWER"));
-    EXPECT_TRUE(cardWindow().Text1->text().isEmpty());
+    EXPECT_EQ(control<QPushButton>(&cardWindow(), QStringLiteral("COMMAND1"))->text(),
+              QStringLiteral("ANSWER"));
+    EXPECT_TRUE(control<QLineEdit>(&cardWindow(), QStringLiteral("Text1"))->text().isEmpty());
     EXPECT_FALSE(results());
     EXPECT_TRUE(menu().isVisible());
 }

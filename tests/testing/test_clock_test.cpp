@@ -53,7 +53,7 @@ TEST_F(ClockTest, CaptionAndFinishTimeFollowTheTicks) {
     for (const auto& t : ticks) {
         tickAt(t.at);
         EXPECT_EQ(card(ctx()).windowTitle().toStdString(), t.caption);
-        EXPECT_EQ(results->Label17->caption().toStdString(), t.finish);
+        EXPECT_EQ(captionOf(results, QStringLiteral("Label17")).toStdString(), t.finish);
     }
     EXPECT_TRUE(program.prompts.shown().empty());  // untimed: never out of time
     EXPECT_EQ(state().OutOfTime, False);
@@ -87,7 +87,8 @@ TEST_F(ClockTest, ALateTickStillEndsTheTimeAndTheHourDoesNotResetIt) {
     program.prompts.expectMessage();
     tickAt(QTime(11, 0, 32));  // the tick at 30 seconds came late
     EXPECT_EQ(state().OutOfTime, True);
-    EXPECT_EQ(results->Label17->caption(), QStringLiteral(" 1 minute  2 seconds"));
+    EXPECT_EQ(captionOf(results, QStringLiteral("Label17")),
+              QStringLiteral(" 1 minute  2 seconds"));
 }
 
 TEST_F(ClockTest, TheLimitIsAskedAgainUntilItIsATimeOrCancelled) {
@@ -113,7 +114,7 @@ TEST_F(ClockTest, TheLimitIsAskedAgainUntilItIsATimeOrCancelled) {
         for (const QString& text : c.typed)
             program.prompts.expectInput(text);
         askTimeLimit(ctx());
-        EXPECT_EQ(results->Label15->caption().toStdString(), c.label15);
+        EXPECT_EQ(captionOf(results, QStringLiteral("Label15")).toStdString(), c.label15);
         EXPECT_EQ(state().TimedTestAnswer, c.timedAnswer);
         EXPECT_EQ(state().TestTimeText.toStdString(), c.limit);
         EXPECT_EQ(state().SoundOn, False);  // a timed test runs silent
@@ -129,7 +130,7 @@ TEST_F(ClockTest, TheLimitIsAskedAgainUntilItIsATimeOrCancelled) {
     state().SoundOn = True;
     program.prompts.expectMessage(msgbox::kNo);
     askTimeLimit(ctx());
-    EXPECT_EQ(results->Label15->caption(), QStringLiteral(" N/A"));
+    EXPECT_EQ(captionOf(results, QStringLiteral("Label15")), QStringLiteral(" N/A"));
     EXPECT_EQ(state().SoundOn, True);
     EXPECT_EQ(state().TimedTestAnswer, msgbox::kNo);
 }
@@ -141,7 +142,7 @@ TEST_F(ClockTest, ATimedRunStopsWhenTheTimeIsUpLeavingTheCardUnanswered) {
         .expectMessage(msgbox::kNo)
         .expectMessage(msgbox::kYes)
         .expectInput(QStringLiteral("00:01:30"));
-    card(ctx()).Timer3->setInterval(5);
+    control<QTimer>(&card(ctx()), QStringLiteral("Timer3"))->setInterval(5);
     UiScript run(ctx());
     run.when(showing(ctx(), 3, 1, {1, 1}), [&] { typeAnswer(ctx(), QStringLiteral("2")); })
         .when(showing(ctx(), 3, 2, {2, 2}), [&] {
@@ -152,12 +153,14 @@ TEST_F(ClockTest, ATimedRunStopsWhenTheTimeIsUpLeavingTheCardUnanswered) {
     runTest(ctx());
     EXPECT_EQ(program.prompts.shown().back().text,
               QStringLiteral("Your time for this test it up!"));
-    EXPECT_EQ(results->Label11->caption(), QStringLiteral(" 1"));
-    EXPECT_EQ(results->Label12->caption(), QStringLiteral(" 2"));
-    EXPECT_EQ(results->Label1->caption(), QStringLiteral(" 33% CORRECT"));
-    EXPECT_EQ(results->Label15->caption(), QStringLiteral(" 1 minute 30 seconds"));
-    EXPECT_EQ(results->Label17->caption(), QStringLiteral(" 1 minute  35 seconds"));
+    EXPECT_EQ(captionOf(results, QStringLiteral("Label11")), QStringLiteral(" 1"));
+    EXPECT_EQ(captionOf(results, QStringLiteral("Label12")), QStringLiteral(" 2"));
+    EXPECT_EQ(captionOf(results, QStringLiteral("Label1")), QStringLiteral(" 33% CORRECT"));
+    EXPECT_EQ(captionOf(results, QStringLiteral("Label15")),
+              QStringLiteral(" 1 minute 30 seconds"));
+    EXPECT_EQ(captionOf(results, QStringLiteral("Label17")),
+              QStringLiteral(" 1 minute  35 seconds"));
     EXPECT_EQ(state().OutOfTime, False);
     EXPECT_EQ(state().TestTimeText, QStringLiteral("0"));
-    EXPECT_FALSE(card(ctx()).Timer3->isActive());
+    EXPECT_FALSE(control<QTimer>(&card(ctx()), QStringLiteral("Timer3"))->isActive());
 }

@@ -84,7 +84,8 @@ TEST_F(TestFileFaults, ATestThatDisappearsWhileTheDialogIsOpenRunsNothing) {
     ctx().windows.show(WindowId::TESTMENU);
     auto& menu = ctx().windows.get<TESTMENU>();
     // Run Test, then Run Continuous.
-    for (Panel3D* button : {menu.SSPanel1, menu.SSPanel2}) {
+    for (Panel3D* button : {control<Panel3D>(&menu, QStringLiteral("SSPanel1")),
+                            control<Panel3D>(&menu, QStringLiteral("SSPanel2"))}) {
         program.writeFile("GONE.TST", runsupport::testFileBytes(1, {{2, 3}}));
         program.prompts.expectOpenFile(program.path("GONE.TST")).whileOpen([&] {
             QFile::remove(program.path("GONE.TST"));

@@ -4,6 +4,7 @@
 #include "testing/test_runner.h"
 
 #include "core/operation.h"
+#include "records/test_session.h"
 #include "tests/testing/pass_cases.h"
 #include "tests/testing/run_support.h"
 
@@ -35,7 +36,7 @@ protected:
         UiScript script(ctx());
         answerPass(script, ctx(), problems, answers);
         script.start();
-        RunTestPass(ctx());
+        RunTestPass(ctx(), session);
     }
 
     std::vector<ProblemRecord> redoList() {
@@ -44,6 +45,7 @@ protected:
     }
 
     NUMREG7* results = nullptr;
+    records::TestSession session;
 };
 
 // Problems k + 1 for k = 1 to n; an answer list in which `wrong` (numbers
@@ -74,27 +76,30 @@ TEST_F(PassTest, ScoresOfATableOfPassesReachTheResultsWindow) {
     for (const passcases::PassCase& c : passcases::all()) {
         SCOPED_TRACE(c.what);
         const Plan pass = plan(c.problems, c.wrong, c.stopAt);
-        results->Label13->hide();
-        results->Image1->hide();
+        control<Panel3D>(results, QStringLiteral("Label13"))->hide();
+        control<QLabel>(results, QStringLiteral("Image1"))->hide();
         runGraded(QStringLiteral("+"), pass.problems, pass.answers);
-        EXPECT_EQ(results->Label1->caption().toStdString(), c.shown.correctPercent);
-        EXPECT_EQ(results->Label2->caption().toStdString(), c.shown.incorrectPercent);
-        EXPECT_EQ(results->Label8->caption().toStdString(), c.shown.problems);
-        EXPECT_EQ(results->Label9->caption().toStdString(), c.shown.correct);
-        EXPECT_EQ(results->Label10->caption().toStdString(), c.shown.incorrect);
-        EXPECT_EQ(results->Label11->caption().toStdString(), c.shown.finished);
-        EXPECT_EQ(results->Label12->caption().toStdString(), c.shown.notFinished);
-        EXPECT_EQ(!results->Check1->isHidden(), c.offerRedo);
-        EXPECT_EQ(!results->Label13->isHidden(), c.congratulate);
-        EXPECT_EQ(!results->Image1->isHidden(), c.congratulate);
+        EXPECT_EQ(captionOf(results, QStringLiteral("Label1")).toStdString(),
+                  c.shown.correctPercent);
+        EXPECT_EQ(captionOf(results, QStringLiteral("Label2")).toStdString(),
+                  c.shown.incorrectPercent);
+        EXPECT_EQ(captionOf(results, QStringLiteral("Label8")).toStdString(), c.shown.problems);
+        EXPECT_EQ(captionOf(results, QStringLiteral("Label9")).toStdString(), c.shown.correct);
+        EXPECT_EQ(captionOf(results, QStringLiteral("Label10")).toStdString(), c.shown.incorrect);
+        EXPECT_EQ(captionOf(results, QStringLiteral("Label11")).toStdString(), c.shown.finished);
+        EXPECT_EQ(captionOf(results, QStringLiteral("Label12")).toStdString(), c.shown.notFinished);
+        EXPECT_EQ(!control<QCheckBox>(results, QStringLiteral("Check1"))->isHidden(), c.offerRedo);
+        EXPECT_EQ(!control<Panel3D>(results, QStringLiteral("Label13"))->isHidden(),
+                  c.congratulate);
+        EXPECT_EQ(!control<QLabel>(results, QStringLiteral("Image1"))->isHidden(), c.congratulate);
         std::vector<ProblemRecord> expectedRedo;
         for (int k : c.redo)
             expectedRedo.push_back(pass.problems[k - 1]);
         EXPECT_EQ(redoList(), expectedRedo);
-        EXPECT_EQ(card(ctx()).Timer2->interval(), 2000);
+        EXPECT_EQ(control<QTimer>(&card(ctx()), QStringLiteral("Timer2"))->interval(), 2000);
         EXPECT_EQ(state().EnterKeyOn, True);
         EXPECT_TRUE(card(ctx()).isHidden());
-        EXPECT_TRUE(card(ctx()).Text1->text().isEmpty());
+        EXPECT_TRUE(control<QLineEdit>(&card(ctx()), QStringLiteral("Text1"))->text().isEmpty());
     }
 }
 
@@ -102,17 +107,17 @@ TEST_F(PassTest, AnswersAreJudgedByTheirNumberValue) {
     // An empty box is 0, blanks are skipped, a quotient is kept unrounded.
     runGraded(QStringLiteral("-"), {{7, 7}, {12, 5}, {9, 3}},
               {QString(), QStringLiteral(" 7"), QStringLiteral("5")});
-    EXPECT_EQ(results->Label9->caption(), QStringLiteral(" 2"));
+    EXPECT_EQ(captionOf(results, QStringLiteral("Label9")), QStringLiteral(" 2"));
     EXPECT_EQ(redoList(), (std::vector<ProblemRecord>{{9, 3}}));
 
     runGraded(signOf(Operation::Division), {{7, 2}, {8, 2}, {1, 3}},
               {QStringLiteral("3.5"), QStringLiteral("4"), QStringLiteral(".3333333")});
-    EXPECT_EQ(results->Label9->caption(), QStringLiteral(" 2"));
-    EXPECT_EQ(card(ctx()).Text2->text(), QString());
+    EXPECT_EQ(captionOf(results, QStringLiteral("Label9")), QStringLiteral(" 2"));
+    EXPECT_EQ(control<QLineEdit>(&card(ctx()), QStringLiteral("Text2"))->text(), QString());
 
     runGraded(QStringLiteral("x"), {{6, 7}, {12, 12}},
               {QStringLiteral("42"), QStringLiteral("144")});
-    EXPECT_EQ(results->Label1->caption(), QStringLiteral(" 100% CORRECT"));
+    EXPECT_EQ(captionOf(results, QStringLiteral("Label1")), QStringLiteral(" 100% CORRECT"));
 }
 
 TEST_F(PassTest, TheCardShowsTheSignAndNumbersWithLeadingBlanks) {
@@ -123,10 +128,11 @@ TEST_F(PassTest, TheCardShowsTheSignAndNumbersWithLeadingBlanks) {
     state().GradedTest = True;
     UiScript script(ctx());
     script.when(showing(ctx(), 1, 1, {12, 5}), [&] {
-        shown = {card(ctx()).Text1->text(), card(ctx()).Text2->text()};
+        shown = {control<QLineEdit>(&card(ctx()), QStringLiteral("Text1"))->text(),
+                 control<QLineEdit>(&card(ctx()), QStringLiteral("Text2"))->text()};
         typeAnswer(ctx(), QStringLiteral("17"));
     });
     script.start();
-    RunTestPass(ctx());
+    RunTestPass(ctx(), session);
     EXPECT_EQ(shown, (std::vector<QString>{QStringLiteral(" 12"), QStringLiteral("+ 5")}));
 }

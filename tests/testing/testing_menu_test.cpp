@@ -27,13 +27,20 @@ TEST_F(TestingMenuTest, ButtonsSitAtTheirPlacesAndTheirCaptionsFit) {
         const char* caption;
         QRect place;
     } buttons[] = {
-        {m.SSPanel6, "Testing Window", twips::rect(735, 120, 4230, 495)},
-        {m.SSPanel1, "Run Test", twips::rect(210, 480, 2130, 420)},
-        {m.SSPanel2, "Run Continuous", twips::rect(225, 975, 2145, 420)},
-        {m.SSPanel3, "Create Test", twips::rect(2475, 465, 1995, 420)},
-        {m.SSPanel4, "Student Results", twips::rect(2475, 975, 1995, 420)},
-        {m.SSPanel5, "Multiplication Practice", twips::rect(225, 1530, 4275, 450)},
-        {m.SSPanel17, "Exit", twips::rect(4290, 3345, 945, 420)},
+        {control<Panel3D>(&m, QStringLiteral("SSPanel6")), "Testing Window",
+         twips::rect(735, 120, 4230, 495)},
+        {control<Panel3D>(&m, QStringLiteral("SSPanel1")), "Run Test",
+         twips::rect(210, 480, 2130, 420)},
+        {control<Panel3D>(&m, QStringLiteral("SSPanel2")), "Run Continuous",
+         twips::rect(225, 975, 2145, 420)},
+        {control<Panel3D>(&m, QStringLiteral("SSPanel3")), "Create Test",
+         twips::rect(2475, 465, 1995, 420)},
+        {control<Panel3D>(&m, QStringLiteral("SSPanel4")), "Student Results",
+         twips::rect(2475, 975, 1995, 420)},
+        {control<Panel3D>(&m, QStringLiteral("SSPanel5")), "Multiplication Practice",
+         twips::rect(225, 1530, 4275, 450)},
+        {control<Panel3D>(&m, QStringLiteral("SSPanel17")), "Exit",
+         twips::rect(4290, 3345, 945, 420)},
     };
     for (const auto& b : buttons) {
         SCOPED_TRACE(b.caption);
@@ -42,14 +49,16 @@ TEST_F(TestingMenuTest, ButtonsSitAtTheirPlacesAndTheirCaptionsFit) {
         EXPECT_LT(QFontMetrics(b.panel->font()).horizontalAdvance(b.panel->caption()),
                   b.panel->width() - 4);
     }
-    EXPECT_EQ(m.SSPanel1->parentWidget(), m.Frame1);
-    EXPECT_EQ(m.SSPanel17->parentWidget(), &m);
-    EXPECT_EQ(m.Frame1->geometry(), twips::rect(450, 675, 4770, 2430));
+    EXPECT_EQ(control<Panel3D>(&m, QStringLiteral("SSPanel1"))->parentWidget(),
+              control<QGroupBox>(&m, QStringLiteral("Frame1")));
+    EXPECT_EQ(control<Panel3D>(&m, QStringLiteral("SSPanel17"))->parentWidget(), &m);
+    EXPECT_EQ(control<QGroupBox>(&m, QStringLiteral("Frame1"))->geometry(),
+              twips::rect(450, 675, 4770, 2430));
     EXPECT_TRUE(m.windowTitle().isEmpty());
 }
 
 TEST_F(TestingMenuTest, ExitGoesBackToTheMainMenu) {
-    clickOn(menu().SSPanel17);
+    clickOn(control<Panel3D>(&menu(), QStringLiteral("SSPanel17")));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(ctx().windows.find(WindowId::TESTMENU));
     ASSERT_TRUE(ctx().windows.find(WindowId::MENUFORM));
@@ -57,7 +66,7 @@ TEST_F(TestingMenuTest, ExitGoesBackToTheMainMenu) {
 }
 
 TEST_F(TestingMenuTest, CreateTestOpensTheTypeChooser) {
-    clickOn(menu().SSPanel3);
+    clickOn(control<Panel3D>(&menu(), QStringLiteral("SSPanel3")));
     EXPECT_FALSE(ctx().windows.find(WindowId::TESTMENU)->isVisible());
     ASSERT_TRUE(ctx().windows.find(WindowId::Form9));
     EXPECT_TRUE(ctx().windows.find(WindowId::Form9)->isVisible());
@@ -69,13 +78,13 @@ TEST_F(TestingMenuTest, StudentResultsAndRunsCancelledComeBackToTheMenu) {
         .expectOpenFile(std::nullopt)
         .expectMessage()  // no honor roll in this directory
         .expectOpenFile(std::nullopt);
-    clickOn(m.SSPanel4);
+    clickOn(control<Panel3D>(&m, QStringLiteral("SSPanel4")));
     EXPECT_EQ(program.prompts.shown().at(0).text, QStringLiteral("Open test results file"));
     EXPECT_TRUE(m.isVisible());
-    clickOn(m.SSPanel2);
+    clickOn(control<Panel3D>(&m, QStringLiteral("SSPanel2")));
     EXPECT_EQ(program.prompts.shown().at(1).text, QStringLiteral("Open test file"));
     EXPECT_TRUE(m.isVisible());
-    clickOn(m.SSPanel1);
+    clickOn(control<Panel3D>(&m, QStringLiteral("SSPanel1")));
     EXPECT_EQ(program.prompts.shown().at(3).text, QStringLiteral("Open test file"));
     EXPECT_TRUE(m.isVisible());
     EXPECT_EQ(state().TestInProgress, False);
@@ -84,7 +93,7 @@ TEST_F(TestingMenuTest, StudentResultsAndRunsCancelledComeBackToTheMenu) {
 TEST_F(TestingMenuTest, MultiplicationPracticeLeavesTheMenuAndComesBack) {
     TESTMENU& m = menu();
     program.prompts.expectInput(QString()).whileOpen([&] { EXPECT_FALSE(m.isVisible()); });
-    clickOn(m.SSPanel5);
+    clickOn(control<Panel3D>(&m, QStringLiteral("SSPanel5")));
     EXPECT_EQ(program.prompts.shown().at(0).caption, QStringLiteral("Multiplier"));
     EXPECT_TRUE(m.isVisible());
 }

@@ -1,0 +1,262 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "factpractice/card_scheduler.h"
+
+#include "platform/clock.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace factpractice {
+
+namespace {
+
+using facts::Fact;
+
+constexpr double kDaySeconds = 24 * 3600;
+// How much sooner a fact missed before comes back among the known ones.
+constexpr double kRiskWeight = 5;
+
+// What the session so far says of one fact.
+struct Seen {
+    Fact fact;
+    int last = -1;  // index of its last card
+    int shows = 0;
+    bool shownInPractice = false;  // on a card other than a placement card
+    bool lastFluent = false;
+    bool lastPlacement = false;
+};
+
+class SessionView {
+public:
+    explicit SessionView(const Session& session) : session_(session) {
+        const auto& cards = session.cards();
+        for (int i = 0; i < int(cards.size()); ++i) {
+            const AnsweredCard& c = cards[size_t(i)];
+            Seen& s = seen(c.fact);
+            s.last = i;
+            ++s.shows;
+            s.lastFluent = c.fluent;
+            s.lastPlacement = c.kind == CardKind::Placement;
+            if (c.kind != CardKind::Placement)
+                s.shownInPractice = true;
+            // A new fact answered fluently at first sight was known after all.
+            if (c.kind == CardKind::New && !c.fluent) {
+                ++newUnknownCount_;
+                lastNewUnknown_ = i;
+            }
+        }
+    }
+
+    int count() const { return int(session_.cards().size()); }
+    const std::vector<Seen>& all() const { return seen_; }
+    const Seen* find(const Fact& fact) const {
+        for (const Seen& s : seen_)
+            if (s.fact == fact)
+                return &s;
+        return nullptr;
+    }
+    bool shownInPractice(const Fact& fact) const {
+        const Seen* s = find(fact);
+        return s && s->shownInPractice;
+    }
+    int shows(const Fact& fact) const {
+        const Seen* s = find(fact);
+        return s ? s->shows : 0;
+    }
+    // Shown within the last kNoRepeatCards cards.
+    bool recent(const Fact& fact) const {
+        const Seen* s = find(fact);
+        return s && count() - s->last <= kNoRepeatCards;
+    }
+    int newUnknownCount() const { return newUnknownCount_; }
+    int lastNewUnknown() const { return lastNewUnknown_; }
+
+private:
+    Seen& seen(const Fact& fact) {
+        for (Seen& s : seen_)
+            if (s.fact == fact)
+                return s;
+        seen_.push_back({fact});
+        return seen_.back();
+    }
+
+    const Session& session_;
+    std::vector<Seen> seen_;
+    int newUnknownCount_ = 0;
+    int lastNewUnknown_ = -1;
+};
+
+int triesOf(const facts::FactModel& model, const Fact& fact) {
+    const facts::FactRecord* record = model.find(fact);
+    return record ? record->tries() : 0;
+}
+
+// A whole number from 0 to n - 1, leaning towards 0 when `lean`.
+int pick(RandomSource& random, int n, bool lean) {
+    const double r = std::clamp(random.next(), 0.0, 1.0);
+    return std::min(n - 1, int((lean ? r * r : r) * n));
+}
+
+std::optional<Card> placementCard(const facts::FactModel& model, const Session& session) {
+    if (!session.placing())
+        return std::nullopt;
+    for (const Fact& fact : session.facts())
+        if (!session.placed(fact) && triesOf(model, fact) < facts::kMinTriesForNeed)
+            return Card{fact, CardKind::Placement};
+    return std::nullopt;
+}
+
+// A miss or a slow answer whose two other cards have passed; the one
+// waiting longest first.
+std::optional<Card> retryCard(const SessionView& view) {
+    const Seen* best = nullptr;
+    for (const Seen& s : view.all()) {
+        if (s.lastPlacement || s.lastFluent || s.shows >= kMaxShows)
+            continue;
+        if (s.last + 1 + kRetryAfterCards <= view.count() && (!best || s.last < best->last))
+            best = &s;
+    }
+    if (!best)
+        return std::nullopt;
+    return Card{best->fact, CardKind::Retry};
+}
+
+// The next fact the child does not know, in teaching order.
+std::optional<Fact> unknownFact(const facts::FactModel& model, const Session& session,
+                                const SessionView& view) {
+    for (const Fact& fact : session.facts()) {
+        if (facts::isFluent(model.state(fact)) || triesOf(model, fact) >= facts::kMinTriesForNeed ||
+            view.shownInPractice(fact) || view.recent(fact))
+            continue;
+        return fact;
+    }
+    return std::nullopt;
+}
+
+bool newFactAllowed(const Session& session, const SessionView& view) {
+    if (view.newUnknownCount() >= kMaxNewFacts)
+        return false;
+    if (view.lastNewUnknown() < 0)
+        return session.practiceCards() >= kWarmUpCards;
+    return view.count() - view.lastNewUnknown() - 1 >= kKnownBetweenNew;
+}
+
+// How likely a fluent fact is to slip: the share of its answers ever
+// missed, and how slow its recent ones were. 0 for a fact never missed and
+// never slow: known before practice began.
+double riskOf(const facts::FactModel& model, const Fact& fact, const facts::FactRecord& record) {
+    const double fluency = model.fluencySeconds(fact);
+    const double slowness = std::clamp((record.medianSeconds() - fluency) / fluency, 0.0, 1.0);
+    const double missed = record.tries() ? 1 - double(record.right()) / record.tries() : 0;
+    return missed + 0.25 * slowness;
+}
+
+// Due reviews, the longest overdue first: with `clean`, those of facts
+// never missed and never slow; else the others.
+std::optional<Card> reviewCard(const facts::FactModel& model, const Session& session,
+                               const SessionView& view, qint64 now, bool clean) {
+    std::optional<Fact> best;
+    qint64 bestDue = 0;
+    for (const Fact& fact : session.facts()) {
+        const facts::FactRecord* record = model.find(fact);
+        if (!record || !facts::isFluent(record->state()) || view.shownInPractice(fact) ||
+            view.recent(fact) || (riskOf(model, fact, *record) == 0) != clean)
+            continue;
+        const std::optional<qint64> due = record->reviewDue();
+        if (due && *due <= now && (!best || *due < bestDue)) {
+            best = fact;
+            bestDue = *due;
+        }
+    }
+    if (!best)
+        return std::nullopt;
+    return Card{*best, CardKind::Review};
+}
+
+std::optional<Card> practiceCard(const facts::FactModel& model, const Session& session,
+                                 const SessionView& view, RandomSource& random) {
+    std::vector<Fact> candidates;
+    for (const Fact& fact : facts::factsToPractise(model, session.operation(), INT_MAX))
+        if (session.inRange(fact) && !view.shownInPractice(fact) && !view.recent(fact))
+            candidates.push_back(fact);
+    if (candidates.empty())
+        return std::nullopt;
+    constexpr int kFavoured = 6;  // the neediest facts, the first of them most often
+    const int n = std::min<int>(int(candidates.size()), kFavoured);
+    return Card{candidates[size_t(pick(random, n, true))], CardKind::Practice};
+}
+
+// Known facts, those furthest through their review interval first; a fact
+// missed before has its interval shortened, as it slips sooner.
+std::optional<Card> knownCard(const facts::FactModel& model, const Session& session,
+                              const SessionView& view, qint64 now, RandomSource& random) {
+    std::vector<std::pair<double, Fact>> candidates;
+    for (const Fact& fact : session.facts()) {
+        const facts::FactRecord* record = model.find(fact);
+        if (!record || !facts::isFluent(record->state()) || view.shownInPractice(fact) ||
+            view.recent(fact))
+            continue;
+        const double interval = facts::kReviewDays[std::max(0, record->reviewStep())] *
+                                kDaySeconds / (1 + kRiskWeight * riskOf(model, fact, *record));
+        candidates.emplace_back(double(now - record->lastSeen()) / interval, fact);
+    }
+    if (candidates.empty())
+        return std::nullopt;
+    constexpr int kFurthest = 4;
+    const int n = std::min<int>(int(candidates.size()), kFurthest);
+    std::partial_sort(candidates.begin(), candidates.begin() + n, candidates.end(),
+                      [](const auto& a, const auto& b) { return a.first > b.first; });
+    return Card{candidates[size_t(pick(random, n, false))].second, CardKind::Known};
+}
+
+// When nothing else may come: a fact of this session again, the one shown
+// longest ago, or any fact of the range.
+std::optional<Card> againCard(const Session& session, const SessionView& view) {
+    const Seen* best = nullptr;
+    for (const Seen& s : view.all())
+        if (session.inRange(s.fact) && !view.recent(s.fact) && s.shows < kMaxShows &&
+            (!best || s.last < best->last))
+            best = &s;
+    if (best)
+        return Card{best->fact, CardKind::Practice};
+    for (const Seen& s : view.all())
+        if (session.inRange(s.fact) && (!best || s.last < best->last))
+            best = &s;
+    if (best && (view.count() == 0 || best->last != view.count() - 1))
+        return Card{best->fact, CardKind::Practice};
+    for (const Fact& fact : session.facts())
+        if (!view.recent(fact))
+            return Card{fact, CardKind::Practice};
+    if (session.facts().empty())
+        return std::nullopt;
+    return Card{session.facts().front(), CardKind::Practice};
+}
+
+}  // namespace
+
+std::optional<Card> nextCard(const facts::FactModel& model, const Session& session, qint64 now,
+                             RandomSource& random) {
+    if (std::optional<Card> card = placementCard(model, session))
+        return card;
+    const SessionView view(session);
+    if (std::optional<Card> card = retryCard(view))
+        return card;
+    const std::optional<Fact> unknown =
+        view.newUnknownCount() < kMaxNewFacts ? unknownFact(model, session, view) : std::nullopt;
+    if (unknown && newFactAllowed(session, view))
+        return Card{*unknown, CardKind::New};
+    if (std::optional<Card> card = reviewCard(model, session, view, now, false))
+        return card;
+    if (std::optional<Card> card = practiceCard(model, session, view, random))
+        return card;
+    if (std::optional<Card> card = reviewCard(model, session, view, now, true))
+        return card;
+    if (std::optional<Card> card = knownCard(model, session, view, now, random))
+        return card;
+    // Nothing known to place a new fact among: it comes now.
+    if (unknown)
+        return Card{*unknown, CardKind::New};
+    return againCard(session, view);
+}
+
+}  // namespace factpractice

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Which card comes next in fact practice: a pure function of what the child
+// knows (the fact model built from its whole log at the start and updated
+// with each answer), the session so far, the time and the random source.
+//
+// In order:
+// 1. While the placement is open: the next fact in teaching order that the
+//    log knows too little of (fewer than two answers), each once.
+// 2. A fact missed or answered slowly comes back after two other cards.
+// 3. A new fact: the next in teaching order that the child does not know,
+//    at most kMaxNewFacts a session, each after kKnownBetweenNew other
+//    cards (and kWarmUpCards at the start), so that each stands among about
+//    seven known ones. A new fact answered fluently at first sight was known
+//    after all: it uses none of the session's new facts.
+// 4. Facts due for review, the longest overdue first.
+// 5. Facts that need practice, once each, the neediest favoured
+//    (facts::factsToPractise).
+// 6. Reviews of facts never missed and never slow, which were known before
+//    practice began: they slip least.
+// 7. Known facts, those furthest through their review interval first (a
+//    fact missed before has its interval shortened).
+// 8. When nothing else may come, a new fact without known ones around it,
+//    or a fact of this session again.
+// No fact comes twice within kNoRepeatCards cards while another can, and no
+// fact more than kMaxShows times a session.
+#pragma once
+
+#include "factpractice/practice_session.h"
+
+#include <optional>
+
+class RandomSource;
+
+namespace factpractice {
+
+constexpr int kRetryAfterCards = 2;  // other cards before a miss comes back
+constexpr int kMaxNewFacts = 4;      // unknown facts brought in per session
+constexpr int kKnownBetweenNew = 7;  // cards between two new facts
+constexpr int kWarmUpCards = 2;      // known cards before the first new fact
+constexpr int kNoRepeatCards = 2;    // the last cards whose facts do not come again
+constexpr int kMaxShows = 5;         // showings of one fact per session
+
+// The next card, or nothing when the operation has no fact in the range.
+// `now` is in the log's seconds (logSeconds).
+std::optional<Card> nextCard(const facts::FactModel& model, const Session& session, qint64 now,
+                             RandomSource& random);
+
+}  // namespace factpractice

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "progress/fact_grid_view.h"
+
+#include "progress/fact_look.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableWidget>
+
+namespace progress {
+
+namespace {
+
+constexpr int kCellWidth = 38;
+constexpr int kCellHeight = 22;
+// Shown whole before the grid scrolls: the times table's 13 by 13.
+constexpr int kShownSide = 13;
+
+}  // namespace
+
+QTableWidget* makeGridTable(const facts::FactModel& model, const Grid& grid, QWidget* parent) {
+    const GridSpan& span = grid.span;
+    auto* table = new QTableWidget(span.rows(), span.columns(), parent);
+    table->setObjectName(QStringLiteral("grid ") + signOf(grid.operation));
+    table->setAccessibleName(QStringLiteral("%1 facts").arg(nameOf(grid.operation)));
+    table->setAccessibleDescription(
+        QStringLiteral("Rows: the %1; columns: the %2.")
+            .arg(facts::rowMeaning(grid.operation), facts::columnMeaning(grid.operation)));
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->horizontalHeader()->setDefaultSectionSize(kCellWidth);
+    table->verticalHeader()->setDefaultSectionSize(kCellHeight);
+    QStringList rowLabels, columnLabels;
+    for (int r = span.firstRow; r <= span.lastRow; ++r)
+        rowLabels << QString::number(r);
+    for (int c = span.firstColumn; c <= span.lastColumn; ++c)
+        columnLabels << QString::number(c);
+    table->setVerticalHeaderLabels(rowLabels);
+    table->setHorizontalHeaderLabels(columnLabels);
+    table->horizontalHeaderItem(0)->setToolTip(facts::columnMeaning(grid.operation));
+    table->verticalHeaderItem(0)->setToolTip(facts::rowMeaning(grid.operation));
+    QFont cellFont = table->font();
+    cellFont.setPointSizeF(cellFont.pointSizeF() * 0.9);
+    for (int r = 0; r < span.rows(); ++r)
+        for (int c = 0; c < span.columns(); ++c) {
+            const facts::Fact fact =
+                facts::factAt(grid.operation, {span.firstRow + r, span.firstColumn + c});
+            const facts::FactState state = model.state(fact);
+            auto* item = new QTableWidgetItem(cellText(model, fact));
+            item->setBackground(QColor(stateColour(state)));
+            item->setForeground(QColor(stateTextColour(state)));
+            item->setFont(cellFont);
+            item->setTextAlignment(Qt::AlignCenter);
+            const QString tip = factTip(model, fact);
+            item->setToolTip(tip);
+            item->setData(Qt::AccessibleDescriptionRole, tip);
+            item->setData(Qt::UserRole, int(state));
+            table->setItem(r, c, item);
+        }
+    table->setMinimumSize(
+        table->verticalHeader()->sizeHint().width() +
+            std::min(span.columns(), kShownSide) * kCellWidth + 2 * table->frameWidth() +
+            table->verticalScrollBar()->sizeHint().width(),
+        table->horizontalHeader()->sizeHint().height() +
+            std::min(span.rows(), kShownSide) * kCellHeight + 2 * table->frameWidth());
+    if (grid.firstAnswered)
+        table->scrollToItem(table->item(grid.firstAnswered->row - span.firstRow,
+                                        grid.firstAnswered->column - span.firstColumn),
+                            QAbstractItemView::PositionAtTop);
+    return table;
+}
+
+}  // namespace progress
