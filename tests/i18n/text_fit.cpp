@@ -67,7 +67,8 @@ void panel(Faults& faults, const Panel3D* p) {
 }
 
 void label(Faults& faults, const QLabel* l) {
-    const QString text = l->text();
+    // A label with a buddy shows its "&" as the underline of the letter after.
+    const QString text = l->buddy() ? shown(l->text()) : l->text();
     if (text.trimmed().isEmpty() || !l->pixmap().isNull())
         return;
     const QRect room =

@@ -71,7 +71,8 @@ TEST(TranslatedWindowsTest, TheChosenLanguageCaptionsTheKeyWindows) {
                   QString::fromUtf8(l.runTest));
 
         Form1& card = ctx.windows.get<Form1>();
-        QToolButton* back = card.toolbarButton(Form1::kReturnToMenu);
+        auto* back = control<QToolButton>(
+            &card, QStringLiteral("Toolbar1Button%1").arg(Form1::kReturnToMenu));
         ASSERT_NE(back, nullptr);
         EXPECT_EQ(back->toolTip(), QString::fromUtf8(l.returnTip));
         program.state().CorrectCount = 3;
@@ -149,7 +150,8 @@ TEST(DecimalCommaTest, AGermanChildAnswersWithACommaAndAnEnglishOneWithAPoint) {
                 answer->clear();
                 QTest::keyClicks(answer, QStringLiteral("2.5"));
             });
-        script.when([&] { return showing(6); }, [&] { card.Command2->click(); });
+        script.when([&] { return showing(6); },
+                    [&] { control<QPushButton>(&card, "Command2")->click(); });
         script.start();
         runTimesTablePractice(ctx);
         EXPECT_TRUE(script.finished());
