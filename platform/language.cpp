@@ -123,6 +123,12 @@ QString dateText(const QDate& date, const QString& englishFormat) {
     return QLocale().toString(date, QLocale::ShortFormat);
 }
 
+QString dateFormat(const QString& englishFormat) {
+    if (current() == kEnglish)
+        return englishFormat;
+    return QLocale().dateFormat(QLocale::ShortFormat);
+}
+
 QString dateTimeText(const QDateTime& time, const QString& englishFormat) {
     if (current() == kEnglish)
         return time.toString(englishFormat);

@@ -51,5 +51,9 @@ QString current();
 // format of the reader's locale ("05.03.24" in German).
 QString dateText(const QDate& date, const QString& englishFormat);
 QString dateTimeText(const QDateTime& time, const QString& englishFormat);
+// The format `dateText` writes in: `englishFormat` in English, else the
+// short date format of the reader's locale ("dd.MM.yy" in German), for a
+// date box to show dates as the windows write them.
+QString dateFormat(const QString& englishFormat);
 
 }  // namespace language

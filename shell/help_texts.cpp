@@ -49,8 +49,9 @@ std::vector<HelpTopic> makeTopics() {
              "back without practising.</p>"),
          {W::MENURUN}},
         {QStringLiteral("facts"),
-         QStringLiteral("Practise my facts"),
-         QStringLiteral(
+         QCoreApplication::translate("Help", "Practise my facts"),
+         QCoreApplication::translate(
+             "Help",
              "<p><b>Practise my facts</b> in the practice menu helps you learn your facts by "
              "heart, a few at a time. Type your name (the same name you use for tests), choose "
              "what to practise and how far the facts go, <b>to 10</b> or <b>to 12</b>, and "
@@ -70,16 +71,18 @@ std::vector<HelpTopic> makeTopics() {
              "<i>practice</i> (or <i>placement</i> for the first session's questions).</p>"),
          {W::FactPractice}},
         {QStringLiteral("factsummary"),
-         QStringLiteral("After practising your facts"),
-         QStringLiteral(
+         QCoreApplication::translate("Help", "After practising your facts"),
+         QCoreApplication::translate(
+             "Help",
              "<p>At the end of a session you see how many cards you answered and how many were "
              "right, how many facts you learned by heart today, how many of all the facts you "
              "know by heart, and on how many days in a row you have practised. <b>Main "
              "Menu</b> goes back.</p>"),
          {W::FactSummary}},
         {QStringLiteral("certificate"),
-         QStringLiteral("Your certificate"),
-         QStringLiteral(
+         QCoreApplication::translate("Help", "Your certificate"),
+         QCoreApplication::translate(
+             "Help",
              "<p>When you know every fact by heart, you earn a certificate with your name and "
              "the date. <b>Print</b> prints it, and <b>Save as PDF</b> saves it as a file to "
              "print later or send. <b>Close</b> goes back.</p>"),
@@ -179,7 +182,8 @@ std::vector<HelpTopic> makeTopics() {
          {W::Form2}},
         {QStringLiteral("progress"),
          QCoreApplication::translate("Help", "Progress"),
-         QStringLiteral(
+         QCoreApplication::translate(
+             "Help",
              "<p><b>Progress</b> in the student results window shows how that student is doing "
              "over the <b>Period</b> chosen at the top: this week, this month, this school term "
              "(the last 12 weeks), this year, all, or between two dates.</p>"

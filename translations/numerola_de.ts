@@ -2,6 +2,139 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>CertificateWindow</name>
+    <message>
+        <source>Certificate</source>
+        <translation>Urkunde</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF sichern</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Certificate of %1</source>
+        <translation>Urkunde für %1</translation>
+    </message>
+    <message>
+        <source>Save the certificate as PDF</source>
+        <translation>Urkunde als PDF sichern</translation>
+    </message>
+    <message>
+        <source>%1 certificate.pdf</source>
+        <translation>%1 Urkunde.pdf</translation>
+    </message>
+</context>
+<context>
+    <name>ClassViewWindow</name>
+    <message>
+        <source>Class Progress</source>
+        <translation>Die Klasse</translation>
+    </message>
+    <message>
+        <source>Every student with results in this folder</source>
+        <translation>Alle Kinder mit Ergebnissen in diesem Ordner</translation>
+    </message>
+    <message>
+        <source>Sort:</source>
+        <translation>Sortieren:</translation>
+    </message>
+    <message>
+        <source>By name</source>
+        <translation>Nach Name</translation>
+    </message>
+    <message>
+        <source>By need</source>
+        <translation>Nach Bedarf</translation>
+    </message>
+    <message>
+        <source>Sort the students</source>
+        <translation>Kinder sortieren</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Tests</source>
+        <translation>Tests</translation>
+    </message>
+    <message>
+        <source>Last test</source>
+        <translation>Letzter Test</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Schnitt</translation>
+    </message>
+    <message>
+        <source>Fluent
+%1</source>
+        <translation>Sicher
+%1</translation>
+    </message>
+    <message>
+        <source>Last
+practice</source>
+        <translation>Zuletzt
+geübt</translation>
+    </message>
+    <message>
+        <source>%1: average and trend</source>
+        <translation>%1: Schnitt und Trend</translation>
+    </message>
+    <message>
+        <source>%1: facts fluent out of all</source>
+        <translation>%1: sichere Aufgaben von allen</translation>
+    </message>
+    <message>
+        <source>The day of the last fact practice</source>
+        <translation>Der Tag, an dem zuletzt Aufgaben geübt wurden</translation>
+    </message>
+    <message>
+        <source>&amp;Progress of the student</source>
+        <translation>&amp;Fortschritt des Kindes</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>Als CSV &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>%1: %2 tests, average %3%, trend %4</source>
+        <translation>%1: %2 Tests, Schnitt %3 %, Trend %4</translation>
+    </message>
+    <message>
+        <source>Export the class list</source>
+        <translation>Klassenliste exportieren</translation>
+    </message>
+</context>
+<context>
+    <name>Dates</name>
+    <message>
+        <source>d MMMM yyyy</source>
+        <translation>d. MMMM yyyy</translation>
+    </message>
+</context>
+<context>
     <name>FORM6</name>
     <message>
         <source>Multiplicaton table</source>
@@ -14,6 +147,190 @@
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>FactPractice</name>
+    <message>
+        <source>The answer log %1, so fact practice cannot start. Ask your teacher to look at it.</source>
+        <translation>Das Antwortprotokoll %1, deshalb kann das Üben nicht starten. Frag deine Lehrerin oder deinen Lehrer.</translation>
+    </message>
+    <message>
+        <source>%1 - finding out what you know - card %2</source>
+        <translation>%1 - was kannst du schon? - Karte %2</translation>
+    </message>
+    <message>
+        <source>%1 - card %2 of %3</source>
+        <translation>%1 - Karte %2 von %3</translation>
+    </message>
+    <message>
+        <source>%1
+
+You can go on practising.</source>
+        <translation>%1
+
+Du kannst weiter üben.</translation>
+    </message>
+    <message>
+        <source>to 10</source>
+        <translation>bis 10</translation>
+    </message>
+    <message>
+        <source>to 12</source>
+        <translation>bis 12</translation>
+    </message>
+    <message>
+        <source>Well done, %1!</source>
+        <translation>Gut gemacht, %1!</translation>
+    </message>
+    <message>
+        <source>Today Numerola found out which facts you know already.</source>
+        <translation>Heute hat Numerola herausgefunden, welche Aufgaben du schon kannst.</translation>
+    </message>
+    <message>
+        <source>Cards you answered: %1</source>
+        <translation>Beantwortete Karten: %1</translation>
+    </message>
+    <message>
+        <source>Right answers: %1</source>
+        <translation>Richtige Antworten: %1</translation>
+    </message>
+    <message>
+        <source>Facts you learned by heart today: %1</source>
+        <translation>Heute auswendig gelernt: %1</translation>
+    </message>
+    <message>
+        <source>Facts you know by heart: %1 of %2</source>
+        <translation>Aufgaben, die du auswendig kannst: %1 von %2</translation>
+    </message>
+    <message>
+        <source>Days in a row you practised: %1</source>
+        <translation>Tage hintereinander geübt: %1</translation>
+    </message>
+    <message>
+        <source>You know every fact by heart. Here is your certificate!</source>
+        <translation>Du kannst alle Aufgaben auswendig. Hier ist deine Urkunde!</translation>
+    </message>
+    <message>
+        <source>%1 knows every addition fact up to %2 by heart.</source>
+        <translation>%1 kann alle Plusaufgaben bis %2 auswendig.</translation>
+    </message>
+    <message>
+        <source>%1 knows every subtraction fact up to %2 by heart.</source>
+        <translation>%1 kann alle Minusaufgaben bis %2 auswendig.</translation>
+    </message>
+    <message>
+        <source>%1 knows every multiplication fact up to %2 by heart.</source>
+        <translation>%1 kann alle Malaufgaben bis %2 auswendig.</translation>
+    </message>
+    <message>
+        <source>%1 knows every division fact up to %2 by heart.</source>
+        <translation>%1 kann alle Geteiltaufgaben bis %2 auswendig.</translation>
+    </message>
+    <message>
+        <source>Certificate</source>
+        <translation>Urkunde</translation>
+    </message>
+</context>
+<context>
+    <name>FactPracticeWindow</name>
+    <message>
+        <source>Practise my facts</source>
+        <translation>Meine Aufgaben üben</translation>
+    </message>
+    <message>
+        <source>Type your name:</source>
+        <translation>Dein Name:</translation>
+    </message>
+    <message>
+        <source>What do you want to practise?</source>
+        <translation>Was möchtest du üben?</translation>
+    </message>
+    <message>
+        <source>How far?</source>
+        <translation>Wie weit?</translation>
+    </message>
+    <message>
+        <source>to 10</source>
+        <translation>bis 10</translation>
+    </message>
+    <message>
+        <source>to 12</source>
+        <translation>bis 12</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Los</translation>
+    </message>
+    <message>
+        <source>Main Menu</source>
+        <translation>Hauptmenü</translation>
+    </message>
+    <message>
+        <source>Please type your name first.</source>
+        <translation>Schreib bitte zuerst deinen Namen.</translation>
+    </message>
+</context>
+<context>
+    <name>FactSummaryWindow</name>
+    <message>
+        <source>Practise my facts</source>
+        <translation>Meine Aufgaben üben</translation>
+    </message>
+    <message>
+        <source>My certificate</source>
+        <translation>Meine Urkunde</translation>
+    </message>
+    <message>
+        <source>Main Menu</source>
+        <translation>Hauptmenü</translation>
+    </message>
+</context>
+<context>
+    <name>Facts</name>
+    <message>
+        <source>number taken away</source>
+        <translation>abgezogene Zahl</translation>
+    </message>
+    <message>
+        <source>divisor</source>
+        <translation>Teiler</translation>
+    </message>
+    <message>
+        <source>top number</source>
+        <translation>obere Zahl</translation>
+    </message>
+    <message>
+        <source>difference</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>quotient</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>bottom number</source>
+        <translation>untere Zahl</translation>
+    </message>
+    <message>
+        <source>not yet seen</source>
+        <translation>noch nicht geübt</translation>
+    </message>
+    <message>
+        <source>needs practice</source>
+        <translation>üben</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <translation>am Lernen</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>sicher</translation>
+    </message>
+    <message>
+        <source>kept</source>
+        <translation>behalten</translation>
     </message>
 </context>
 <context>
@@ -308,6 +625,18 @@
         <source>NUMEROLA FOR WINDOWS</source>
         <translation>NUMEROLA FÜR WINDOWS</translation>
     </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>REDO ERRORS</source>
+        <translation>FEHLER NOCH MAL</translation>
+    </message>
+    <message>
+        <source>CONTINUOUS TEST</source>
+        <translation>TEST IMMER WIEDER</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -315,6 +644,58 @@
         <source>Test Average%1%</source>
         <comment>the average of a student&apos;s tests: &quot;Test Average 85%&quot;</comment>
         <translation>Durchschnitt%1 %</translation>
+    </message>
+    <message>
+        <source>Test record for %1</source>
+        <translation>Tests von %1</translation>
+    </message>
+    <message>
+        <source>   Date           Correct      Test name</source>
+        <translation>   Datum          Richtig      Test</translation>
+    </message>
+    <message>
+        <source>Clear list</source>
+        <translation>Liste löschen</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Shows this student&apos;s progress: a chart, a grid of facts and reports</source>
+        <translation>Zeigt den Fortschritt des Kindes: ein Diagramm, ein Raster der Aufgaben und Berichte</translation>
+    </message>
+    <message>
+        <source>Click the OK button to clear the results list for this student.</source>
+        <translation>Klicke auf OK, um die Ergebnisse dieses Kindes zu löschen.</translation>
+    </message>
+    <message>
+        <source>New Test Results</source>
+        <translation>Ergebnisse löschen</translation>
+    </message>
+    <message>
+        <source>The results file %1 could not be deleted (%2). The results are still stored in it.</source>
+        <translation>Die Ergebnisdatei %1 konnte nicht gelöscht werden (%2). Die Ergebnisse sind noch darin.</translation>
+    </message>
+    <message>
+        <source>Open test results file</source>
+        <translation>Ergebnisdatei öffnen</translation>
+    </message>
+    <message>
+        <source>The results file %1, so its results cannot be shown.</source>
+        <translation>Die Ergebnisdatei %1, deshalb können die Ergebnisse nicht gezeigt werden.</translation>
+    </message>
+    <message>
+        <source>Studen Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>There are no results for this student.</source>
+        <translation>Für dieses Kind gibt es keine Ergebnisse.</translation>
     </message>
 </context>
 <context>
@@ -406,6 +787,66 @@
             <numerusform>%1 Aufgabe</numerusform>
             <numerusform>%1 Aufgaben</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Create a test</source>
+        <translation>Test erstellen</translation>
+    </message>
+    <message>
+        <source>Type the numbers into the input boxes.  When both numbers have been entered, click on the &quot;Add to list&quot; button.  Click on the &quot;Save test&quot; button when done.</source>
+        <translation>Schreib die Zahlen in die Felder. Wenn beide Zahlen da sind, klicke auf &quot;Dazu&quot;. Klicke zum Schluss auf &quot;Test sichern&quot;.</translation>
+    </message>
+    <message>
+        <source>Input box</source>
+        <translation>Zahl</translation>
+    </message>
+    <message>
+        <source>Add to list</source>
+        <translation>Dazu</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save test</source>
+        <translation>Test sichern</translation>
+    </message>
+    <message>
+        <source>Clear list</source>
+        <translation>Liste löschen</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Nachricht</translation>
+    </message>
+    <message>
+        <source>This test already holds %1 problems, the most a test can hold. Save it, then go on with a new test.</source>
+        <translation>Dieser Test hat schon %1 Aufgaben, mehr geht nicht. Sichere ihn und mach mit einem neuen Test weiter.</translation>
+    </message>
+    <message>
+        <source>Enter a name for this test.</source>
+        <translation>Gib dem Test einen Namen.</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <translation>Datei sichern</translation>
+    </message>
+    <message>
+        <source>A test file is already using that name. Do you want to overwrite it?</source>
+        <translation>Es gibt schon einen Test mit diesem Namen. Möchtest du ihn ersetzen?</translation>
+    </message>
+    <message>
+        <source>The list is kept: you can save it again.</source>
+        <translation>Die Liste bleibt: du kannst sie noch einmal sichern.</translation>
+    </message>
+    <message>
+        <source>You have not saved the test yet.  Do you want to save it now?</source>
+        <translation>Der Test ist noch nicht gesichert. Möchtest du ihn jetzt sichern?</translation>
     </message>
 </context>
 <context>
@@ -615,6 +1056,34 @@
     <message>
         <source>&lt;p&gt;Numerola keeps everything in the folder it was started in: the sound lists (the six SND files), the honor roll HROLL.DAT, the tests you make, and each student&apos;s results file.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Numerola legt alles in dem Ordner ab, in dem es gestartet wurde: die Klanglisten (die sechs SND-Dateien), die Ehrenliste HROLL.DAT, die Tests, die du erstellst, und die Ergebnisdatei jedes Kindes.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Practise my facts</source>
+        <translation>Meine Aufgaben üben</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Practise my facts&lt;/b&gt; in the practice menu helps you learn your facts by heart, a few at a time. Type your name (the same name you use for tests), choose what to practise and how far the facts go, &lt;b&gt;to 10&lt;/b&gt; or &lt;b&gt;to 12&lt;/b&gt;, and click &lt;b&gt;Start&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Type each answer and press &lt;b&gt;Enter&lt;/b&gt;. A fact you know by heart is right and quick. When an answer is wrong or slow, the card shows the right answer, and the fact comes back two cards later. A session lasts about 5 minutes or 40 cards. You can stop at any time with &lt;b&gt;Return to Main Menu&lt;/b&gt; or the Esc key: every answer is kept.&lt;/p&gt;&lt;p&gt;The first time you practise something, Numerola asks each fact once to find out what you know already, so you do not start with facts you know.&lt;/p&gt;&lt;p&gt;For grown-ups: a fact counts as known by heart (fluent) when two of its last three answers were right within 3 seconds plus the child&apos;s own typing time, the last one right. Facts due for review (1, 3, 7 and 21 days after that) come first; at most four new facts come in a session, in a helpful order, each among known ones. Every answer goes into the student&apos;s answer log, NAME.LOG, with the pass &lt;i&gt;practice&lt;/i&gt; (or &lt;i&gt;placement&lt;/i&gt; for the first session&apos;s questions).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Mit &lt;b&gt;Meine Aufgaben üben&lt;/b&gt; im Übungsmenü lernst du deine Aufgaben auswendig, immer ein paar auf einmal. Schreib deinen Namen (den gleichen wie bei Tests), wähle, was du üben möchtest und wie weit, &lt;b&gt;bis 10&lt;/b&gt; oder &lt;b&gt;bis 12&lt;/b&gt;, und klicke auf &lt;b&gt;Los&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Schreib jede Antwort und drück die &lt;b&gt;Eingabetaste&lt;/b&gt;. Eine Aufgabe, die du auswendig kannst, ist richtig und schnell. Ist eine Antwort falsch oder langsam, zeigt die Karte die richtige Antwort, und die Aufgabe kommt zwei Karten später wieder. Eine Übung dauert etwa 5 Minuten oder 40 Karten. Mit &lt;b&gt;Zurück zum Hauptmenü&lt;/b&gt; oder der Esc-Taste kannst du jederzeit aufhören: jede Antwort bleibt gespeichert.&lt;/p&gt;&lt;p&gt;Wenn du etwas zum ersten Mal übst, fragt Numerola jede Aufgabe einmal, um herauszufinden, was du schon kannst. So fängst du nicht mit Aufgaben an, die du schon kannst.&lt;/p&gt;&lt;p&gt;Für Erwachsene: Eine Aufgabe gilt als auswendig gekonnt (sicher), wenn zwei ihrer letzten drei Antworten innerhalb von 3 Sekunden plus der eigenen Tippzeit des Kindes richtig waren, die letzte davon richtig. Aufgaben, die zur Wiederholung dran sind (1, 3, 7 und 21 Tage danach), kommen zuerst; in einer Übung kommen höchstens vier neue Aufgaben, in einer hilfreichen Reihenfolge, jede zwischen bekannten. Jede Antwort kommt in das Antwortprotokoll des Kindes, NAME.LOG, mit dem Durchgang &lt;i&gt;practice&lt;/i&gt; (oder &lt;i&gt;placement&lt;/i&gt; für die Fragen der ersten Übung).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>After practising your facts</source>
+        <translation>Nach dem Üben</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;At the end of a session you see how many cards you answered and how many were right, how many facts you learned by heart today, how many of all the facts you know by heart, and on how many days in a row you have practised. &lt;b&gt;Main Menu&lt;/b&gt; goes back.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Am Ende einer Übung siehst du, wie viele Karten du beantwortet hast und wie viele richtig waren, wie viele Aufgaben du heute auswendig gelernt hast, wie viele von allen Aufgaben du auswendig kannst und an wie vielen Tagen hintereinander du geübt hast. &lt;b&gt;Hauptmenü&lt;/b&gt; führt zurück.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Your certificate</source>
+        <translation>Deine Urkunde</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When you know every fact by heart, you earn a certificate with your name and the date. &lt;b&gt;Print&lt;/b&gt; prints it, and &lt;b&gt;Save as PDF&lt;/b&gt; saves it as a file to print later or send. &lt;b&gt;Close&lt;/b&gt; goes back.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Wenn du alle Aufgaben auswendig kannst, bekommst du eine Urkunde mit deinem Namen und dem Datum. &lt;b&gt;Drucken&lt;/b&gt; druckt sie, und &lt;b&gt;Als PDF sichern&lt;/b&gt; speichert sie als Datei, die du später drucken oder verschicken kannst. &lt;b&gt;Schließen&lt;/b&gt; führt zurück.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Progress&lt;/b&gt; in the student results window shows how that student is doing over the &lt;b&gt;Period&lt;/b&gt; chosen at the top: this week, this month, this school term (the last 12 weeks), this year, all, or between two dates.&lt;/p&gt;&lt;p&gt;The summary gives the tests of the period, each kind of problem&apos;s average and trend, the facts fluent out of all, and the facts to practise, those needing it most first. A trend is &lt;i&gt;up&lt;/i&gt; or &lt;i&gt;down&lt;/i&gt; only when the straight line fitted through the period&apos;s tests of that kind rises or falls by 10 points or more from the first test to the last; otherwise it is &lt;i&gt;flat&lt;/i&gt;, and with fewer than 3 tests there is none.&lt;/p&gt;&lt;p&gt;The chart shows the score of each test, one line for each kind of problem, with the honor roll&apos;s line at 90 percent; point at a test to see its date, name and score. The grid shows each fact in the colour of its state: grey not yet seen, orange (!) needs practice, yellow (?) learning, light blue (&amp;#x2713;) fluent, dark blue (&amp;#x2605;) kept. A fact is fluent when it was right within the child&apos;s fluency time in two of its last three tries; kept when it was fluent again a week later. Each square shows the percent right of the last 5 tries; point at it to see its state, its right answers and its median time. Subtraction is laid out by the number taken away and the difference, division by the divisor and the quotient, like the times table. Facts beyond the grid are listed under it.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Print&lt;/b&gt; and &lt;b&gt;Save as PDF&lt;/b&gt; make the report chosen beside them: the &lt;i&gt;page for parents&lt;/i&gt; (the headline, the chart and up to five facts with how to practise them at home) or the &lt;i&gt;teacher&apos;s report&lt;/i&gt; (the same, each grid on a page, then the tests). &lt;b&gt;Export CSV&lt;/b&gt; writes the period&apos;s answers and its tests as two files. &lt;b&gt;Make a test of these facts&lt;/b&gt; writes a test file of up to 20 facts to practise of the grid shown.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Class Progress&lt;/b&gt; in the testing menu lists every student of this folder over a period: tests, last test, averages and trends in the grid&apos;s colours, facts fluent and the last practice, with the class&apos;s weakest facts above. Click a column&apos;s header to sort by it, or sort by need (the lowest average first); open a student&apos;s progress from a row.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Fortschritt&lt;/b&gt; im Ergebnisfenster zeigt, wie es dem Kind im oben gewählten &lt;b&gt;Zeitraum&lt;/b&gt; geht: diese Woche, dieser Monat, dieses Halbjahr (die letzten 12 Wochen), dieses Jahr, alles oder zwischen zwei Tagen.&lt;/p&gt;&lt;p&gt;Die Übersicht nennt die Tests des Zeitraums, Schnitt und Trend jeder Rechenart, die sicheren Aufgaben von allen und die Aufgaben zum Üben, die wichtigsten zuerst. Ein Trend &lt;i&gt;steigt&lt;/i&gt; oder &lt;i&gt;fällt&lt;/i&gt; nur, wenn die gerade Linie durch die Tests dieser Rechenart vom ersten bis zum letzten Test um 10 Punkte oder mehr steigt oder fällt; sonst bleibt er &lt;i&gt;gleich&lt;/i&gt;, und mit weniger als 3 Tests gibt es keinen.&lt;/p&gt;&lt;p&gt;Das Diagramm zeigt das Ergebnis jedes Tests, eine Linie für jede Rechenart, mit der Linie der Ehrenliste bei 90 Prozent; zeig auf einen Test, um Datum, Name und Ergebnis zu sehen. Das Raster zeigt jede Aufgabe in der Farbe ihres Stands: grau noch nicht geübt, orange (!) üben, gelb (?) am Lernen, hellblau (&amp;#x2713;) sicher, dunkelblau (&amp;#x2605;) behalten. Eine Aufgabe ist sicher, wenn sie bei zwei der letzten drei Versuche innerhalb der Zeit des Kindes richtig war; behalten, wenn sie eine Woche später wieder sicher war. Jedes Feld zeigt, wie viel Prozent der letzten 5 Versuche richtig waren; zeig darauf, um Stand, richtige Antworten und mittlere Zeit zu sehen. Minus ist nach abgezogener Zahl und Ergebnis geordnet, Geteilt nach Teiler und Ergebnis, wie das Einmaleins. Aufgaben außerhalb des Rasters stehen darunter.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Drucken&lt;/b&gt; und &lt;b&gt;Als PDF sichern&lt;/b&gt; machen den daneben gewählten Bericht: die &lt;i&gt;Seite für Eltern&lt;/i&gt; (das Wichtigste, das Diagramm und bis zu fünf Aufgaben mit Tipps zum Üben zu Hause) oder den &lt;i&gt;Bericht für Lehrer&lt;/i&gt; (das Gleiche, jedes Raster auf einer Seite, dann die Tests). &lt;b&gt;Als CSV exportieren&lt;/b&gt; schreibt die Antworten und die Tests des Zeitraums in zwei Dateien. &lt;b&gt;Test aus diesen Aufgaben&lt;/b&gt; schreibt eine Testdatei mit bis zu 20 Übungsaufgaben des gezeigten Rasters.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Klasse&lt;/b&gt; im Testmenü zeigt alle Kinder dieses Ordners in einem Zeitraum: Tests, letzter Test, Schnitt und Trends in den Farben des Rasters, sichere Aufgaben und wann zuletzt geübt wurde, darüber die schwächsten Aufgaben der Klasse. Klicke auf einen Spaltenkopf, um danach zu sortieren, oder sortiere nach Bedarf (der niedrigste Schnitt zuerst); aus einer Zeile öffnest du den Fortschritt eines Kindes.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -969,6 +1438,89 @@ Bitte wähle im Hauptmenü „Grenzen“ und ändere sie.</translation>
     </message>
 </context>
 <context>
+    <name>NUMREG7</name>
+    <message>
+        <source>%1% CORRECT</source>
+        <translation>%1 % RICHTIG</translation>
+    </message>
+    <message>
+        <source>%1% INCORRECT</source>
+        <translation>%1 % FALSCH</translation>
+    </message>
+    <message>
+        <source>Test results and honor roll</source>
+        <translation>Testergebnis und Ehrenliste</translation>
+    </message>
+    <message>
+        <source>% Correct</source>
+        <translation>% richtig</translation>
+    </message>
+    <message>
+        <source>% Incorrect</source>
+        <translation>% falsch</translation>
+    </message>
+    <message>
+        <source>Test time</source>
+        <translation>Testzeit</translation>
+    </message>
+    <message>
+        <source>Finish time</source>
+        <translation>Gebraucht</translation>
+    </message>
+    <message>
+        <source>CONGRATULATIONS</source>
+        <translation>GLÜCKWUNSCH</translation>
+    </message>
+    <message>
+        <source>Honor Roll</source>
+        <translation>Ehrenliste</translation>
+    </message>
+    <message>
+        <source>Clear Honor Roll</source>
+        <translation>Ehrenliste leeren</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Redo incorrect problems</source>
+        <translation>Falsche Aufgaben noch mal</translation>
+    </message>
+    <message>
+        <source>The honor roll file wasn&apos;t found.  A new one will be created.</source>
+        <translation>Die Ehrenliste wurde nicht gefunden. Eine neue wird angelegt.</translation>
+    </message>
+    <message>
+        <source>The results could not be printed.</source>
+        <translation>Das Ergebnis konnte nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Save the results as PDF</source>
+        <translation>Ergebnis als PDF sichern</translation>
+    </message>
+    <message>
+        <source>No printer is set up on this computer.  Save the page as a PDF file instead?</source>
+        <translation>An diesem Computer ist kein Drucker eingerichtet. Die Seite stattdessen als PDF-Datei sichern?</translation>
+    </message>
+    <message>
+        <source>results.pdf</source>
+        <translation>Ergebnis.pdf</translation>
+    </message>
+    <message>
+        <source>Click the OK button to erase all names from the Honor Roll.</source>
+        <translation>Klicke auf OK, um alle Namen von der Ehrenliste zu löschen.</translation>
+    </message>
+    <message>
+        <source>New Honor Roll</source>
+        <translation>Neue Ehrenliste</translation>
+    </message>
+</context>
+<context>
     <name>Operations</name>
     <message>
         <source>Addition</source>
@@ -1014,6 +1566,113 @@ Bitte wähle im Hauptmenü „Grenzen“ und ändere sie.</translation>
         <source>The picture %1 could not be loaded. %2 The picture shown before has been kept.</source>
         <translation>Das Bild %1 konnte nicht geladen werden. %2 Das bisherige Bild bleibt.</translation>
     </message>
+    <message>
+        <source>Preferences Entry</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Enter key on</source>
+        <translation>Eingabetaste</translation>
+    </message>
+    <message>
+        <source>Set pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Answer on</source>
+        <translation>Lösung</translation>
+    </message>
+    <message>
+        <source>Move flashcard</source>
+        <translation>Karte verschieben</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation>Klänge</translation>
+    </message>
+    <message>
+        <source>Sound on</source>
+        <translation>Klang an</translation>
+    </message>
+    <message>
+        <source>Modify list</source>
+        <translation>Liste ändern</translation>
+    </message>
+    <message>
+        <source>Random on</source>
+        <translation>Zufällig</translation>
+    </message>
+    <message>
+        <source>Default sounds</source>
+        <translation>Standard-Klänge</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>No picture</source>
+        <translation>Kein Bild</translation>
+    </message>
+    <message>
+        <source>Load new picture</source>
+        <translation>Neues Bild</translation>
+    </message>
+    <message>
+        <source>Multiplication table</source>
+        <translation>Einmaleins-Tafel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Enter the number of seconds you wish to pause after the answer is entered.  Use decimal numbers to pause less than 1 second. Example - .1 .</source>
+        <translation>Wie viele Sekunden soll nach der Antwort Pause sein? Für weniger als 1 Sekunde schreib zum Beispiel .1</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Oops!</source>
+        <translation>Hoppla!</translation>
+    </message>
+    <message>
+        <source>Click anywhere on the screen to move the card.</source>
+        <translation>Klicke irgendwo auf den Bildschirm, um die Karte zu verschieben.</translation>
+    </message>
+    <message>
+        <source>Click on the OK button when you are done.</source>
+        <translation>Klicke auf OK, wenn du fertig bist.</translation>
+    </message>
+    <message>
+        <source>New Picture</source>
+        <translation>Neues Bild</translation>
+    </message>
+    <message>
+        <source>Error Message</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>PeriodChooser</name>
+    <message>
+        <source>P&amp;eriod:</source>
+        <translation>&amp;Zeitraum:</translation>
+    </message>
+    <message>
+        <source>First day</source>
+        <translation>Erster Tag</translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <translation>Letzter Tag</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>
@@ -1040,6 +1699,536 @@ Bitte wähle im Hauptmenü „Grenzen“ und ändere sie.</translation>
     <message>
         <source>The PDF file %1 could not be written: %2</source>
         <translation>Die PDF-Datei %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>Week of %1: 1 test, %2%</source>
+        <translation>Woche vom %1: 1 Test, %2 %</translation>
+    </message>
+    <message>
+        <source>Week of %1: %2 tests, average %3%</source>
+        <translation>Woche vom %1: %2 Tests, Schnitt %3 %</translation>
+    </message>
+    <message>
+        <source>No fact needs practice in this period.</source>
+        <translation>In diesem Zeitraum muss keine Aufgabe geübt werden.</translation>
+    </message>
+    <message>
+        <source>%1 student</source>
+        <translation>%1 Kind</translation>
+    </message>
+    <message>
+        <source>%1 students</source>
+        <translation>%1 Kinder</translation>
+    </message>
+    <message>
+        <source>The class&apos;s weakest facts: %1.</source>
+        <translation>Die schwächsten Aufgaben der Klasse: %1.</translation>
+    </message>
+    <message>
+        <source>%1 facts</source>
+        <translation>%1-Aufgaben</translation>
+    </message>
+    <message>
+        <source>Rows: the %1; columns: the %2.</source>
+        <translation>Zeilen: %1; Spalten: %2.</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Diese Woche</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Dieser Monat</translation>
+    </message>
+    <message>
+        <source>This school term</source>
+        <translation>Dieses Halbjahr</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Dieses Jahr</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alles</translation>
+    </message>
+    <message>
+        <source>Between two dates</source>
+        <translation>Zwischen zwei Tagen</translation>
+    </message>
+    <message>
+        <source>every test and answer kept</source>
+        <translation>alle gespeicherten Tests und Antworten</translation>
+    </message>
+    <message>
+        <source>up to %1</source>
+        <translation>bis %1</translation>
+    </message>
+    <message>
+        <source>from %1 on</source>
+        <translation>ab %1</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>this week (%1)</source>
+        <translation>diese Woche (%1)</translation>
+    </message>
+    <message>
+        <source>this month (%1)</source>
+        <translation>dieser Monat (%1)</translation>
+    </message>
+    <message>
+        <source>this school term, the last %1 weeks (%2)</source>
+        <translation>dieses Halbjahr, die letzten %1 Wochen (%2)</translation>
+    </message>
+    <message>
+        <source>this year (%1)</source>
+        <translation>dieses Jahr (%1)</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>steigt</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>fällt</translation>
+    </message>
+    <message>
+        <source>flat</source>
+        <translation>gleich</translation>
+    </message>
+    <message>
+        <source>too few tests</source>
+        <translation>zu wenige Tests</translation>
+    </message>
+    <message>
+        <source>%1 line of %2 could not be read and was left out.</source>
+        <translation>%1 Zeile von %2 war nicht lesbar und wurde ausgelassen.</translation>
+    </message>
+    <message>
+        <source>%1 lines of %2 could not be read and were left out.</source>
+        <translation>%1 Zeilen von %2 waren nicht lesbar und wurden ausgelassen.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 und %2 weitere</translation>
+    </message>
+    <message>
+        <source>%1 answer</source>
+        <translation>%1 Antwort</translation>
+    </message>
+    <message>
+        <source>%1 answers</source>
+        <translation>%1 Antworten</translation>
+    </message>
+    <message>
+        <source>%1 problem (%2) lies outside the grid and is not drawn: %3.</source>
+        <translation>%1 Aufgabe (%2) liegt außerhalb des Rasters und wird nicht gezeigt: %3.</translation>
+    </message>
+    <message>
+        <source>%1 problems (%2) lie outside the grid and are not drawn: %3.</source>
+        <translation>%1 Aufgaben (%2) liegen außerhalb des Rasters und werden nicht gezeigt: %3.</translation>
+    </message>
+    <message>
+        <source>right %1 of 1 try</source>
+        <translation>%1 von 1 Versuch richtig</translation>
+    </message>
+    <message>
+        <source>right %1 of the last %2 tries</source>
+        <translation>%1 der letzten %2 Versuche richtig</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, median %4 s</source>
+        <translation>%1: %2, %3, Median %4 s</translation>
+    </message>
+    <message>
+        <source>%1: %2% right of 1 try.</source>
+        <translation>%1: %2 % richtig bei 1 Versuch.</translation>
+    </message>
+    <message>
+        <source>%1: %2% right of the last %3 tries.</source>
+        <translation>%1: %2 % richtig bei den letzten %3 Versuchen.</translation>
+    </message>
+    <message>
+        <source>Adding 0 leaves the number as it is.</source>
+        <translation>Plus 0 lässt die Zahl, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>Count on from the larger number: %1, then %2 more.</source>
+        <translation>Von der größeren Zahl weiterzählen: %1, dann %2 weiter.</translation>
+    </message>
+    <message>
+        <source>A double: say it together with %1 + %1 and %2 + %2.</source>
+        <translation>Eine Verdopplung: zusammen mit %1 + %1 und %2 + %2 sagen.</translation>
+    </message>
+    <message>
+        <source>Adding 10 to %1 makes %2: one ten more.</source>
+        <translation>%1 plus 10 ist %2: ein Zehner mehr.</translation>
+    </message>
+    <message>
+        <source>A near double: one more than %1 + %1 = %2.</source>
+        <translation>Fast verdoppelt: eins mehr als %1 + %1 = %2.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 make ten.</source>
+        <translation>%1 und %2 ergeben zehn.</translation>
+    </message>
+    <message>
+        <source>Make ten: %1 + %2 is 10 + %3.</source>
+        <translation>Über die Zehn: %1 + %2 ist 10 + %3.</translation>
+    </message>
+    <message>
+        <source>Add the tens, then the ones, then put them together.</source>
+        <translation>Erst die Zehner, dann die Einer, dann zusammenzählen.</translation>
+    </message>
+    <message>
+        <source>A square: picture %1 rows of %1, which make %2.</source>
+        <translation>Eine Quadratzahl: stell dir %1 Reihen mit je %1 vor, das sind %2.</translation>
+    </message>
+    <message>
+        <source>Anything times 0 is 0.</source>
+        <translation>Alles mal 0 ist 0.</translation>
+    </message>
+    <message>
+        <source>Anything times 1 is itself.</source>
+        <translation>Alles mal 1 bleibt, wie es ist.</translation>
+    </message>
+    <message>
+        <source>Times 2 is a double: %1 + %1.</source>
+        <translation>Mal 2 heißt verdoppeln: %1 + %1.</translation>
+    </message>
+    <message>
+        <source>Times 10 puts a 0 after the number: %1.</source>
+        <translation>Mal 10 hängt eine 0 an die Zahl: %1.</translation>
+    </message>
+    <message>
+        <source>Times 5 is half of times 10: half of %1.</source>
+        <translation>Mal 5 ist die Hälfte von mal 10: die Hälfte von %1.</translation>
+    </message>
+    <message>
+        <source>Times 9 is times 10 less one %1: %2 - %1.</source>
+        <translation>Mal 9 ist mal 10 weniger einmal %1: %2 - %1.</translation>
+    </message>
+    <message>
+        <source>Times 11 is times 10 and one more %1: %2 + %1.</source>
+        <translation>Mal 11 ist mal 10 und noch einmal %1: %2 + %1.</translation>
+    </message>
+    <message>
+        <source>Times 4 is double the double: %1 doubled is %2, doubled again %3.</source>
+        <translation>Mal 4 ist zweimal verdoppeln: %1 verdoppelt ist %2, noch einmal %3.</translation>
+    </message>
+    <message>
+        <source>Times 3 is the double and one more %1: %2 + %1.</source>
+        <translation>Mal 3 ist das Doppelte und noch einmal %1: %2 + %1.</translation>
+    </message>
+    <message>
+        <source>Times 6 is times 5 and one more %1: %2 + %1.</source>
+        <translation>Mal 6 ist mal 5 und noch einmal %1: %2 + %1.</translation>
+    </message>
+    <message>
+        <source>Times 8 is times 4 doubled: %1 x 4 = %2, doubled is %3.</source>
+        <translation>Mal 8 ist mal 4 verdoppelt: %1 · 4 = %2, verdoppelt %3.</translation>
+    </message>
+    <message>
+        <source>Times 7 is times 5 and times 2: %1 + %2.</source>
+        <translation>Mal 7 ist mal 5 und mal 2: %1 + %2.</translation>
+    </message>
+    <message>
+        <source>Times 12 is times 10 and times 2: %1 + %2.</source>
+        <translation>Mal 12 ist mal 10 und mal 2: %1 + %2.</translation>
+    </message>
+    <message>
+        <source>Split the larger number into tens and ones and multiply each.</source>
+        <translation>Die größere Zahl in Zehner und Einer teilen und jeden Teil malnehmen.</translation>
+    </message>
+    <message>
+        <source>Count on from the first number.</source>
+        <translation>Von der ersten Zahl weiterzählen.</translation>
+    </message>
+    <message>
+        <source>Taking away 0 leaves the number as it is.</source>
+        <translation>Minus 0 lässt die Zahl, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>Think of the addition: %1 + ? = %2.</source>
+        <translation>Denk an die Plusaufgabe: %1 + ? = %2.</translation>
+    </message>
+    <message>
+        <source>Dividing by 1 leaves the number as it is.</source>
+        <translation>Geteilt durch 1 lässt die Zahl, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>Think of the multiplication: %1 x ? = %2.</source>
+        <translation>Denk an die Malaufgabe: %1 · ? = %2.</translation>
+    </message>
+    <message>
+        <source>blank: %1</source>
+        <translation>leer: %1</translation>
+    </message>
+    <message>
+        <source>Each square shows the percent right of the fact&apos;s last %1 tries and a mark for its state: %2.</source>
+        <translation>Jedes Feld zeigt, wie viel Prozent der letzten %1 Versuche richtig waren, und ein Zeichen für den Stand: %2.</translation>
+    </message>
+    <message>
+        <source>Tests</source>
+        <translation>Tests</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Schnitt</translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation>Trend</translation>
+    </message>
+    <message>
+        <source>Facts fluent</source>
+        <translation>Sichere Aufgaben</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>All tests</source>
+        <translation>Alle Tests</translation>
+    </message>
+    <message>
+        <source>Progress of %1</source>
+        <translation>Fortschritt von %1</translation>
+    </message>
+    <message>
+        <source>Period: %1. Printed on %2.</source>
+        <translation>Zeitraum: %1. Gedruckt am %2.</translation>
+    </message>
+    <message>
+        <source>At a glance</source>
+        <translation>Auf einen Blick</translation>
+    </message>
+    <message>
+        <source>No test was taken and no answer was given in this period.</source>
+        <translation>In diesem Zeitraum gab es keinen Test und keine Antwort.</translation>
+    </message>
+    <message>
+        <source>Facts to practise at home</source>
+        <translation>Aufgaben zum Üben zu Hause</translation>
+    </message>
+    <message>
+        <source>A few minutes on most days help more than a long time once a week: say each fact with its answer, then cover the answer and say it again.</source>
+        <translation>Ein paar Minuten an den meisten Tagen helfen mehr als lange Zeit einmal pro Woche: jede Aufgabe mit dem Ergebnis sagen, dann das Ergebnis zudecken und noch einmal sagen.</translation>
+    </message>
+    <message>
+        <source>Rows: the %1; columns: the %2. %3</source>
+        <translation>Zeilen: %1; Spalten: %2. %3</translation>
+    </message>
+    <message>
+        <source>No test was taken in this period.</source>
+        <translation>In diesem Zeitraum gab es keinen Test.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Rechenart</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Class progress</source>
+        <translation>Fortschritt der Klasse</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Last test</source>
+        <translation>Letzter Test</translation>
+    </message>
+    <message>
+        <source>Fluent %1</source>
+        <translation>Sicher %1</translation>
+    </message>
+    <message>
+        <source>Last practice</source>
+        <translation>Zuletzt geübt</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <translation>Die Datei %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindow</name>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Legend of the grid&apos;s colours</source>
+        <translation>Erklärung der Farben im Raster</translation>
+    </message>
+    <message>
+        <source>&amp;Report:</source>
+        <translation>&amp;Bericht:</translation>
+    </message>
+    <message>
+        <source>Page for parents</source>
+        <translation>Seite für Eltern</translation>
+    </message>
+    <message>
+        <source>Teacher&apos;s report</source>
+        <translation>Bericht für Lehrer</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>&amp;Save as PDF...</source>
+        <translation>Als PDF &amp;sichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>Als CSV &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Make a test of these facts...</source>
+        <translation>&amp;Test aus diesen Aufgaben...</translation>
+    </message>
+    <message>
+        <source>A test file of the facts to practise of the grid shown (at most %1)</source>
+        <translation>Eine Testdatei mit den Übungsaufgaben des gezeigten Rasters (höchstens %1)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Progress of %1</source>
+        <translation>Fortschritt von %1</translation>
+    </message>
+    <message>
+        <source>No answers have been kept for %1 yet, so there is no grid of facts.</source>
+        <translation>Von %1 sind noch keine Antworten gespeichert, deshalb gibt es kein Raster der Aufgaben.</translation>
+    </message>
+    <message>
+        <source>Tests taken in this period: %1; answers kept: %2.</source>
+        <translation>Tests in diesem Zeitraum: %1; gespeicherte Antworten: %2.</translation>
+    </message>
+    <message>
+        <source>%1 %2 of %3</source>
+        <translation>%1 %2 von %3</translation>
+    </message>
+    <message>
+        <source>Average per operation: %1.</source>
+        <translation>Schnitt je Rechenart: %1.</translation>
+    </message>
+    <message>
+        <source>Facts fluent: %1.</source>
+        <translation>Sichere Aufgaben: %1.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 right)</source>
+        <translation>%1 (%2 richtig)</translation>
+    </message>
+    <message>
+        <source>No fact needs practice in this period.</source>
+        <translation>In diesem Zeitraum muss keine Aufgabe geübt werden.</translation>
+    </message>
+    <message>
+        <source>Facts to practise: %1.</source>
+        <translation>Zum Üben: %1.</translation>
+    </message>
+    <message>
+        <source>Percent correct per test</source>
+        <translation>Prozent richtig je Test</translation>
+    </message>
+    <message>
+        <source>Chart of percent correct per test</source>
+        <translation>Diagramm: Prozent richtig je Test</translation>
+    </message>
+    <message>
+        <source>Stored results</source>
+        <translation>Gespeicherte Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Honor roll (%1%)</source>
+        <translation>Ehrenliste (%1 %)</translation>
+    </message>
+    <message>
+        <source>No answers in this period.</source>
+        <translation>Keine Antworten in diesem Zeitraum.</translation>
+    </message>
+    <message>
+        <source>Facts</source>
+        <translation>Aufgaben</translation>
+    </message>
+    <message>
+        <source>Rows: the %1; columns: the %2. %3</source>
+        <translation>Zeilen: %1; Spalten: %2. %3</translation>
+    </message>
+    <message>
+        <source>Save the report as PDF</source>
+        <translation>Bericht als PDF sichern</translation>
+    </message>
+    <message>
+        <source>%1 progress.pdf</source>
+        <translation>%1 Fortschritt.pdf</translation>
+    </message>
+    <message>
+        <source>%1 progress for parents.pdf</source>
+        <translation>%1 Fortschritt für Eltern.pdf</translation>
+    </message>
+    <message>
+        <source>Export the answers as CSV</source>
+        <translation>Antworten als CSV exportieren</translation>
+    </message>
+    <message>
+        <source>The answers were written to %1 and the tests to %2.</source>
+        <translation>Die Antworten stehen in %1, die Tests in %2.</translation>
+    </message>
+    <message>
+        <source>Make a test of these facts</source>
+        <translation>Test aus diesen Aufgaben</translation>
+    </message>
+    <message>
+        <source>No %1 fact needs practice in this period, so no test was made.</source>
+        <translation>In diesem Zeitraum muss keine Aufgabe (%1) geübt werden, deshalb wurde kein Test erstellt.</translation>
+    </message>
+    <message>
+        <source>Save a test of %1&apos;s facts to practise</source>
+        <translation>Test mit den Übungsaufgaben von %1 sichern</translation>
+    </message>
+    <message>
+        <source>The test %2 holds %1 fact: %3.</source>
+        <translation>Der Test %2 hat %1 Aufgabe: %3.</translation>
+    </message>
+    <message>
+        <source>The test %2 holds %1 facts: %3.</source>
+        <translation>Der Test %2 hat %1 Aufgaben: %3.</translation>
     </message>
 </context>
 <context>
@@ -1231,6 +2420,29 @@ Bitte wähle im Hauptmenü „Grenzen“ und ändere sie.</translation>
             <numerusform>%1 Minute %2 Sekunden</numerusform>
             <numerusform>%1 Minuten %2 Sekunden</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TestRunner</name>
+    <message>
+        <source>Please enter your name.</source>
+        <translation>Bitte schreib deinen Namen.</translation>
+    </message>
+    <message>
+        <source>Student Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Sound is now on.  Do you want to turn it off for the test?</source>
+        <translation>Der Klang ist an. Möchtest du ihn für den Test ausschalten?</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Klang</translation>
+    </message>
+    <message>
+        <source>Click OK to try again, or Cancel to go on without storing this result.</source>
+        <translation>Klicke auf OK, um es noch einmal zu versuchen, oder auf Abbrechen, um ohne Speichern weiterzumachen.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,139 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>CertificateWindow</name>
+    <message>
+        <source>Certificate</source>
+        <translation>Diplôme</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Certificate of %1</source>
+        <translation>Diplôme de %1</translation>
+    </message>
+    <message>
+        <source>Save the certificate as PDF</source>
+        <translation>Enregistrer le diplôme en PDF</translation>
+    </message>
+    <message>
+        <source>%1 certificate.pdf</source>
+        <translation>%1 diplôme.pdf</translation>
+    </message>
+</context>
+<context>
+    <name>ClassViewWindow</name>
+    <message>
+        <source>Class Progress</source>
+        <translation>La classe</translation>
+    </message>
+    <message>
+        <source>Every student with results in this folder</source>
+        <translation>Tous les élèves qui ont des résultats dans ce dossier</translation>
+    </message>
+    <message>
+        <source>Sort:</source>
+        <translation>Trier :</translation>
+    </message>
+    <message>
+        <source>By name</source>
+        <translation>Par nom</translation>
+    </message>
+    <message>
+        <source>By need</source>
+        <translation>Par besoin</translation>
+    </message>
+    <message>
+        <source>Sort the students</source>
+        <translation>Trier les élèves</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>Tests</source>
+        <translation>Tests</translation>
+    </message>
+    <message>
+        <source>Last test</source>
+        <translation>Dernier test</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Fluent
+%1</source>
+        <translation>Acquis
+%1</translation>
+    </message>
+    <message>
+        <source>Last
+practice</source>
+        <translation>Dernier
+entraînement</translation>
+    </message>
+    <message>
+        <source>%1: average and trend</source>
+        <translation>%1 : moyenne et tendance</translation>
+    </message>
+    <message>
+        <source>%1: facts fluent out of all</source>
+        <translation>%1 : calculs acquis sur le total</translation>
+    </message>
+    <message>
+        <source>The day of the last fact practice</source>
+        <translation>Le jour du dernier entraînement</translation>
+    </message>
+    <message>
+        <source>&amp;Progress of the student</source>
+        <translation>&amp;Progrès de l&apos;élève</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>&amp;Exporter en CSV...</translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>%1: %2 tests, average %3%, trend %4</source>
+        <translation>%1 : %2 tests, moyenne %3 %, tendance %4</translation>
+    </message>
+    <message>
+        <source>Export the class list</source>
+        <translation>Exporter la liste de la classe</translation>
+    </message>
+</context>
+<context>
+    <name>Dates</name>
+    <message>
+        <source>d MMMM yyyy</source>
+        <translation>d MMMM yyyy</translation>
+    </message>
+</context>
+<context>
     <name>FORM6</name>
     <message>
         <source>Multiplicaton table</source>
@@ -14,6 +147,190 @@
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>FactPractice</name>
+    <message>
+        <source>The answer log %1, so fact practice cannot start. Ask your teacher to look at it.</source>
+        <translation>Le journal des réponses %1 : l&apos;entraînement ne peut donc pas commencer. Demande à ton enseignant de regarder.</translation>
+    </message>
+    <message>
+        <source>%1 - finding out what you know - card %2</source>
+        <translation>%1 - ce que tu sais déjà - carte %2</translation>
+    </message>
+    <message>
+        <source>%1 - card %2 of %3</source>
+        <translation>%1 - carte %2 sur %3</translation>
+    </message>
+    <message>
+        <source>%1
+
+You can go on practising.</source>
+        <translation>%1
+
+Tu peux continuer à t&apos;entraîner.</translation>
+    </message>
+    <message>
+        <source>to 10</source>
+        <translation>jusqu&apos;à 10</translation>
+    </message>
+    <message>
+        <source>to 12</source>
+        <translation>jusqu&apos;à 12</translation>
+    </message>
+    <message>
+        <source>Well done, %1!</source>
+        <translation>Bravo, %1 !</translation>
+    </message>
+    <message>
+        <source>Today Numerola found out which facts you know already.</source>
+        <translation>Aujourd&apos;hui, Numerola a regardé les calculs que tu sais déjà.</translation>
+    </message>
+    <message>
+        <source>Cards you answered: %1</source>
+        <translation>Cartes répondues : %1</translation>
+    </message>
+    <message>
+        <source>Right answers: %1</source>
+        <translation>Bonnes réponses : %1</translation>
+    </message>
+    <message>
+        <source>Facts you learned by heart today: %1</source>
+        <translation>Calculs appris par cœur aujourd&apos;hui : %1</translation>
+    </message>
+    <message>
+        <source>Facts you know by heart: %1 of %2</source>
+        <translation>Calculs que tu sais par cœur : %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Days in a row you practised: %1</source>
+        <translation>Jours d&apos;entraînement de suite : %1</translation>
+    </message>
+    <message>
+        <source>You know every fact by heart. Here is your certificate!</source>
+        <translation>Tu sais tous les calculs par cœur. Voici ton diplôme !</translation>
+    </message>
+    <message>
+        <source>%1 knows every addition fact up to %2 by heart.</source>
+        <translation>%1 sait par cœur toutes les additions jusqu&apos;à %2.</translation>
+    </message>
+    <message>
+        <source>%1 knows every subtraction fact up to %2 by heart.</source>
+        <translation>%1 sait par cœur toutes les soustractions jusqu&apos;à %2.</translation>
+    </message>
+    <message>
+        <source>%1 knows every multiplication fact up to %2 by heart.</source>
+        <translation>%1 sait par cœur toutes les multiplications jusqu&apos;à %2.</translation>
+    </message>
+    <message>
+        <source>%1 knows every division fact up to %2 by heart.</source>
+        <translation>%1 sait par cœur toutes les divisions jusqu&apos;à %2.</translation>
+    </message>
+    <message>
+        <source>Certificate</source>
+        <translation>Diplôme</translation>
+    </message>
+</context>
+<context>
+    <name>FactPracticeWindow</name>
+    <message>
+        <source>Practise my facts</source>
+        <translation>Réviser mes calculs</translation>
+    </message>
+    <message>
+        <source>Type your name:</source>
+        <translation>Ton prénom :</translation>
+    </message>
+    <message>
+        <source>What do you want to practise?</source>
+        <translation>Que veux-tu réviser ?</translation>
+    </message>
+    <message>
+        <source>How far?</source>
+        <translation>Jusqu&apos;où ?</translation>
+    </message>
+    <message>
+        <source>to 10</source>
+        <translation>jusqu&apos;à 10</translation>
+    </message>
+    <message>
+        <source>to 12</source>
+        <translation>jusqu&apos;à 12</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Commencer</translation>
+    </message>
+    <message>
+        <source>Main Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Please type your name first.</source>
+        <translation>Écris d&apos;abord ton prénom.</translation>
+    </message>
+</context>
+<context>
+    <name>FactSummaryWindow</name>
+    <message>
+        <source>Practise my facts</source>
+        <translation>Réviser mes calculs</translation>
+    </message>
+    <message>
+        <source>My certificate</source>
+        <translation>Mon diplôme</translation>
+    </message>
+    <message>
+        <source>Main Menu</source>
+        <translation>Menu</translation>
+    </message>
+</context>
+<context>
+    <name>Facts</name>
+    <message>
+        <source>number taken away</source>
+        <translation>nombre enlevé</translation>
+    </message>
+    <message>
+        <source>divisor</source>
+        <translation>diviseur</translation>
+    </message>
+    <message>
+        <source>top number</source>
+        <translation>nombre du haut</translation>
+    </message>
+    <message>
+        <source>difference</source>
+        <translation>résultat</translation>
+    </message>
+    <message>
+        <source>quotient</source>
+        <translation>quotient</translation>
+    </message>
+    <message>
+        <source>bottom number</source>
+        <translation>nombre du bas</translation>
+    </message>
+    <message>
+        <source>not yet seen</source>
+        <translation>pas encore vu</translation>
+    </message>
+    <message>
+        <source>needs practice</source>
+        <translation>à revoir</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <translation>en cours</translation>
+    </message>
+    <message>
+        <source>fluent</source>
+        <translation>acquis</translation>
+    </message>
+    <message>
+        <source>kept</source>
+        <translation>retenu</translation>
     </message>
 </context>
 <context>
@@ -308,6 +625,18 @@
         <source>NUMEROLA FOR WINDOWS</source>
         <translation>NUMEROLA POUR WINDOWS</translation>
     </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>REDO ERRORS</source>
+        <translation>REFAIRE LES ERREURS</translation>
+    </message>
+    <message>
+        <source>CONTINUOUS TEST</source>
+        <translation>TEST EN BOUCLE</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -315,6 +644,58 @@
         <source>Test Average%1%</source>
         <comment>the average of a student&apos;s tests: &quot;Test Average 85%&quot;</comment>
         <translation>Moyenne%1 %</translation>
+    </message>
+    <message>
+        <source>Test record for %1</source>
+        <translation>Tests de %1</translation>
+    </message>
+    <message>
+        <source>   Date           Correct      Test name</source>
+        <translation>   Date           Juste        Test</translation>
+    </message>
+    <message>
+        <source>Clear list</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progrès</translation>
+    </message>
+    <message>
+        <source>Shows this student&apos;s progress: a chart, a grid of facts and reports</source>
+        <translation>Montre les progrès de l&apos;élève : un graphique, une grille des calculs et des rapports</translation>
+    </message>
+    <message>
+        <source>Click the OK button to clear the results list for this student.</source>
+        <translation>Clique sur OK pour effacer les résultats de cet élève.</translation>
+    </message>
+    <message>
+        <source>New Test Results</source>
+        <translation>Effacer les résultats</translation>
+    </message>
+    <message>
+        <source>The results file %1 could not be deleted (%2). The results are still stored in it.</source>
+        <translation>Le fichier de résultats %1 n&apos;a pas pu être supprimé (%2). Les résultats y sont toujours.</translation>
+    </message>
+    <message>
+        <source>Open test results file</source>
+        <translation>Ouvrir un fichier de résultats</translation>
+    </message>
+    <message>
+        <source>The results file %1, so its results cannot be shown.</source>
+        <translation>Le fichier de résultats %1 : ses résultats ne peuvent donc pas être montrés.</translation>
+    </message>
+    <message>
+        <source>Studen Results</source>
+        <translation>Résultats</translation>
+    </message>
+    <message>
+        <source>There are no results for this student.</source>
+        <translation>Il n&apos;y a pas de résultats pour cet élève.</translation>
     </message>
 </context>
 <context>
@@ -406,6 +787,66 @@
             <numerusform>%1 calcul</numerusform>
             <numerusform>%1 calculs</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Create a test</source>
+        <translation>Créer un test</translation>
+    </message>
+    <message>
+        <source>Type the numbers into the input boxes.  When both numbers have been entered, click on the &quot;Add to list&quot; button.  Click on the &quot;Save test&quot; button when done.</source>
+        <translation>Écris les nombres dans les cases. Quand les deux nombres sont écrits, clique sur « Ajouter ». Clique sur « Enregistrer » à la fin.</translation>
+    </message>
+    <message>
+        <source>Input box</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Add to list</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Save test</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Clear list</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>This test already holds %1 problems, the most a test can hold. Save it, then go on with a new test.</source>
+        <translation>Ce test a déjà %1 calculs, le maximum. Enregistre-le, puis continue avec un nouveau test.</translation>
+    </message>
+    <message>
+        <source>Enter a name for this test.</source>
+        <translation>Donne un nom à ce test.</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>A test file is already using that name. Do you want to overwrite it?</source>
+        <translation>Un test porte déjà ce nom. Veux-tu le remplacer ?</translation>
+    </message>
+    <message>
+        <source>The list is kept: you can save it again.</source>
+        <translation>La liste est gardée : tu peux l&apos;enregistrer de nouveau.</translation>
+    </message>
+    <message>
+        <source>You have not saved the test yet.  Do you want to save it now?</source>
+        <translation>Le test n&apos;est pas encore enregistré. Veux-tu l&apos;enregistrer maintenant ?</translation>
     </message>
 </context>
 <context>
@@ -615,6 +1056,34 @@
     <message>
         <source>&lt;p&gt;Numerola keeps everything in the folder it was started in: the sound lists (the six SND files), the honor roll HROLL.DAT, the tests you make, and each student&apos;s results file.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Numerola range tout dans le dossier où il a été lancé : les listes de sons (les six fichiers SND), le tableau d&apos;honneur HROLL.DAT, les tests que tu crées et le fichier de résultats de chaque élève.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Practise my facts</source>
+        <translation>Réviser mes calculs</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Practise my facts&lt;/b&gt; in the practice menu helps you learn your facts by heart, a few at a time. Type your name (the same name you use for tests), choose what to practise and how far the facts go, &lt;b&gt;to 10&lt;/b&gt; or &lt;b&gt;to 12&lt;/b&gt;, and click &lt;b&gt;Start&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Type each answer and press &lt;b&gt;Enter&lt;/b&gt;. A fact you know by heart is right and quick. When an answer is wrong or slow, the card shows the right answer, and the fact comes back two cards later. A session lasts about 5 minutes or 40 cards. You can stop at any time with &lt;b&gt;Return to Main Menu&lt;/b&gt; or the Esc key: every answer is kept.&lt;/p&gt;&lt;p&gt;The first time you practise something, Numerola asks each fact once to find out what you know already, so you do not start with facts you know.&lt;/p&gt;&lt;p&gt;For grown-ups: a fact counts as known by heart (fluent) when two of its last three answers were right within 3 seconds plus the child&apos;s own typing time, the last one right. Facts due for review (1, 3, 7 and 21 days after that) come first; at most four new facts come in a session, in a helpful order, each among known ones. Every answer goes into the student&apos;s answer log, NAME.LOG, with the pass &lt;i&gt;practice&lt;/i&gt; (or &lt;i&gt;placement&lt;/i&gt; for the first session&apos;s questions).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Réviser mes calculs&lt;/b&gt;, dans le menu d&apos;entraînement, t&apos;aide à apprendre tes calculs par cœur, quelques-uns à la fois. Écris ton prénom (le même que pour les tests), choisis ce que tu veux réviser et jusqu&apos;où, &lt;b&gt;jusqu&apos;à 10&lt;/b&gt; ou &lt;b&gt;jusqu&apos;à 12&lt;/b&gt;, et clique sur &lt;b&gt;Commencer&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Écris chaque réponse et appuie sur &lt;b&gt;Entrée&lt;/b&gt;. Un calcul que tu sais par cœur est juste et rapide. Quand une réponse est fausse ou lente, la carte montre la bonne réponse, et le calcul revient deux cartes plus tard. Une séance dure environ 5 minutes ou 40 cartes. Tu peux t&apos;arrêter à tout moment avec &lt;b&gt;Retour au menu&lt;/b&gt; ou la touche Échap : chaque réponse est gardée.&lt;/p&gt;&lt;p&gt;La première fois que tu révises quelque chose, Numerola pose chaque calcul une fois pour voir ce que tu sais déjà, pour ne pas commencer par des calculs que tu connais.&lt;/p&gt;&lt;p&gt;Pour les adultes : un calcul est acquis (su par cœur) quand deux de ses trois dernières réponses étaient justes en moins de 3 secondes plus le temps de frappe de l&apos;enfant, la dernière étant juste. Les calculs à revoir (1, 3, 7 et 21 jours après) passent en premier ; une séance apporte au plus quatre nouveaux calculs, dans un ordre qui aide, chacun parmi des calculs connus. Chaque réponse va dans le journal des réponses de l&apos;élève, NOM.LOG, avec le passage &lt;i&gt;practice&lt;/i&gt; (ou &lt;i&gt;placement&lt;/i&gt; pour les questions de la première séance).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>After practising your facts</source>
+        <translation>Après la révision</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;At the end of a session you see how many cards you answered and how many were right, how many facts you learned by heart today, how many of all the facts you know by heart, and on how many days in a row you have practised. &lt;b&gt;Main Menu&lt;/b&gt; goes back.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;À la fin d&apos;une séance, tu vois combien de cartes tu as répondues et combien étaient justes, combien de calculs tu as appris par cœur aujourd&apos;hui, combien de tous les calculs tu sais par cœur, et combien de jours de suite tu t&apos;es entraîné. &lt;b&gt;Menu&lt;/b&gt; te ramène en arrière.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Your certificate</source>
+        <translation>Ton diplôme</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When you know every fact by heart, you earn a certificate with your name and the date. &lt;b&gt;Print&lt;/b&gt; prints it, and &lt;b&gt;Save as PDF&lt;/b&gt; saves it as a file to print later or send. &lt;b&gt;Close&lt;/b&gt; goes back.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Quand tu sais tous les calculs par cœur, tu gagnes un diplôme avec ton prénom et la date. &lt;b&gt;Imprimer&lt;/b&gt; l&apos;imprime, et &lt;b&gt;Enregistrer en PDF&lt;/b&gt; le garde dans un fichier à imprimer plus tard ou à envoyer. &lt;b&gt;Fermer&lt;/b&gt; te ramène en arrière.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Progress&lt;/b&gt; in the student results window shows how that student is doing over the &lt;b&gt;Period&lt;/b&gt; chosen at the top: this week, this month, this school term (the last 12 weeks), this year, all, or between two dates.&lt;/p&gt;&lt;p&gt;The summary gives the tests of the period, each kind of problem&apos;s average and trend, the facts fluent out of all, and the facts to practise, those needing it most first. A trend is &lt;i&gt;up&lt;/i&gt; or &lt;i&gt;down&lt;/i&gt; only when the straight line fitted through the period&apos;s tests of that kind rises or falls by 10 points or more from the first test to the last; otherwise it is &lt;i&gt;flat&lt;/i&gt;, and with fewer than 3 tests there is none.&lt;/p&gt;&lt;p&gt;The chart shows the score of each test, one line for each kind of problem, with the honor roll&apos;s line at 90 percent; point at a test to see its date, name and score. The grid shows each fact in the colour of its state: grey not yet seen, orange (!) needs practice, yellow (?) learning, light blue (&amp;#x2713;) fluent, dark blue (&amp;#x2605;) kept. A fact is fluent when it was right within the child&apos;s fluency time in two of its last three tries; kept when it was fluent again a week later. Each square shows the percent right of the last 5 tries; point at it to see its state, its right answers and its median time. Subtraction is laid out by the number taken away and the difference, division by the divisor and the quotient, like the times table. Facts beyond the grid are listed under it.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Print&lt;/b&gt; and &lt;b&gt;Save as PDF&lt;/b&gt; make the report chosen beside them: the &lt;i&gt;page for parents&lt;/i&gt; (the headline, the chart and up to five facts with how to practise them at home) or the &lt;i&gt;teacher&apos;s report&lt;/i&gt; (the same, each grid on a page, then the tests). &lt;b&gt;Export CSV&lt;/b&gt; writes the period&apos;s answers and its tests as two files. &lt;b&gt;Make a test of these facts&lt;/b&gt; writes a test file of up to 20 facts to practise of the grid shown.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Class Progress&lt;/b&gt; in the testing menu lists every student of this folder over a period: tests, last test, averages and trends in the grid&apos;s colours, facts fluent and the last practice, with the class&apos;s weakest facts above. Click a column&apos;s header to sort by it, or sort by need (the lowest average first); open a student&apos;s progress from a row.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Progrès&lt;/b&gt;, dans la fenêtre des résultats, montre où en est l&apos;élève pendant la &lt;b&gt;période&lt;/b&gt; choisie en haut : cette semaine, ce mois-ci, ce trimestre (les 12 dernières semaines), cette année, tout, ou entre deux dates.&lt;/p&gt;&lt;p&gt;Le résumé donne les tests de la période, la moyenne et la tendance de chaque opération, les calculs acquis sur le total, et les calculs à revoir, les plus urgents d&apos;abord. Une tendance est &lt;i&gt;en hausse&lt;/i&gt; ou &lt;i&gt;en baisse&lt;/i&gt; seulement quand la droite tracée à travers les tests de cette opération monte ou descend de 10 points ou plus du premier test au dernier ; sinon elle est &lt;i&gt;stable&lt;/i&gt;, et avec moins de 3 tests il n&apos;y en a pas.&lt;/p&gt;&lt;p&gt;Le graphique montre le score de chaque test, une ligne par opération, avec la ligne du tableau d&apos;honneur à 90 pour cent ; pointe un test pour voir sa date, son nom et son score. La grille montre chaque calcul dans la couleur de son état : gris pas encore vu, orange (!) à revoir, jaune (?) en cours, bleu clair (&amp;#x2713;) acquis, bleu foncé (&amp;#x2605;) retenu. Un calcul est acquis quand il était juste dans le temps de l&apos;enfant pour deux de ses trois derniers essais ; retenu quand il était de nouveau acquis une semaine plus tard. Chaque case montre le pourcentage juste des 5 derniers essais ; pointe-la pour voir son état, ses bonnes réponses et son temps médian. La soustraction est rangée par nombre enlevé et résultat, la division par diviseur et quotient, comme la table de multiplication. Les calculs hors de la grille sont listés dessous.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Imprimer&lt;/b&gt; et &lt;b&gt;Enregistrer en PDF&lt;/b&gt; font le rapport choisi à côté : la &lt;i&gt;page pour les parents&lt;/i&gt; (l&apos;essentiel, le graphique et jusqu&apos;à cinq calculs avec une façon de les revoir à la maison) ou le &lt;i&gt;rapport pour l&apos;enseignant&lt;/i&gt; (la même chose, chaque grille sur une page, puis les tests). &lt;b&gt;Exporter en CSV&lt;/b&gt; écrit les réponses et les tests de la période dans deux fichiers. &lt;b&gt;Faire un test de ces calculs&lt;/b&gt; écrit un fichier de test avec jusqu&apos;à 20 calculs à revoir de la grille affichée.&lt;/p&gt;&lt;p&gt;&lt;b&gt;La classe&lt;/b&gt;, dans le menu des tests, montre tous les élèves de ce dossier pendant une période : tests, dernier test, moyennes et tendances dans les couleurs de la grille, calculs acquis et dernier entraînement, avec au-dessus les calculs les plus difficiles pour la classe. Clique sur l&apos;en-tête d&apos;une colonne pour trier, ou trie par besoin (la moyenne la plus basse d&apos;abord) ; ouvre les progrès d&apos;un élève depuis une ligne.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -969,6 +1438,89 @@ Choisis Limites dans le menu et change-les.</translation>
     </message>
 </context>
 <context>
+    <name>NUMREG7</name>
+    <message>
+        <source>%1% CORRECT</source>
+        <translation>%1 % JUSTE</translation>
+    </message>
+    <message>
+        <source>%1% INCORRECT</source>
+        <translation>%1 % FAUX</translation>
+    </message>
+    <message>
+        <source>Test results and honor roll</source>
+        <translation>Résultat du test et tableau d&apos;honneur</translation>
+    </message>
+    <message>
+        <source>% Correct</source>
+        <translation>% juste</translation>
+    </message>
+    <message>
+        <source>% Incorrect</source>
+        <translation>% faux</translation>
+    </message>
+    <message>
+        <source>Test time</source>
+        <translation>Temps du test</translation>
+    </message>
+    <message>
+        <source>Finish time</source>
+        <translation>Temps mis</translation>
+    </message>
+    <message>
+        <source>CONGRATULATIONS</source>
+        <translation>BRAVO</translation>
+    </message>
+    <message>
+        <source>Honor Roll</source>
+        <translation>Tableau d&apos;honneur</translation>
+    </message>
+    <message>
+        <source>Clear Honor Roll</source>
+        <translation>Vider le tableau</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Redo incorrect problems</source>
+        <translation>Refaire les erreurs</translation>
+    </message>
+    <message>
+        <source>The honor roll file wasn&apos;t found.  A new one will be created.</source>
+        <translation>Le tableau d&apos;honneur est introuvable. Un nouveau sera créé.</translation>
+    </message>
+    <message>
+        <source>The results could not be printed.</source>
+        <translation>Le résultat n&apos;a pas pu être imprimé.</translation>
+    </message>
+    <message>
+        <source>Save the results as PDF</source>
+        <translation>Enregistrer le résultat en PDF</translation>
+    </message>
+    <message>
+        <source>No printer is set up on this computer.  Save the page as a PDF file instead?</source>
+        <translation>Aucune imprimante n&apos;est installée sur cet ordinateur. Enregistrer la page en PDF à la place ?</translation>
+    </message>
+    <message>
+        <source>results.pdf</source>
+        <translation>résultat.pdf</translation>
+    </message>
+    <message>
+        <source>Click the OK button to erase all names from the Honor Roll.</source>
+        <translation>Clique sur OK pour effacer tous les noms du tableau d&apos;honneur.</translation>
+    </message>
+    <message>
+        <source>New Honor Roll</source>
+        <translation>Nouveau tableau d&apos;honneur</translation>
+    </message>
+</context>
+<context>
     <name>Operations</name>
     <message>
         <source>Addition</source>
@@ -1014,6 +1566,113 @@ Choisis Limites dans le menu et change-les.</translation>
         <source>The picture %1 could not be loaded. %2 The picture shown before has been kept.</source>
         <translation>L&apos;image %1 n&apos;a pas pu être chargée. %2 L&apos;image d&apos;avant est gardée.</translation>
     </message>
+    <message>
+        <source>Preferences Entry</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Enter key on</source>
+        <translation>Touche Entrée</translation>
+    </message>
+    <message>
+        <source>Set pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Answer on</source>
+        <translation>Réponse</translation>
+    </message>
+    <message>
+        <source>Move flashcard</source>
+        <translation>Déplacer la carte</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation>Sons</translation>
+    </message>
+    <message>
+        <source>Sound on</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Modify list</source>
+        <translation>Changer la liste</translation>
+    </message>
+    <message>
+        <source>Random on</source>
+        <translation>Au hasard</translation>
+    </message>
+    <message>
+        <source>Default sounds</source>
+        <translation>Sons par défaut</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>No picture</source>
+        <translation>Pas d&apos;image</translation>
+    </message>
+    <message>
+        <source>Load new picture</source>
+        <translation>Nouvelle image</translation>
+    </message>
+    <message>
+        <source>Multiplication table</source>
+        <translation>Table de Pythagore</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Enter the number of seconds you wish to pause after the answer is entered.  Use decimal numbers to pause less than 1 second. Example - .1 .</source>
+        <translation>Combien de secondes de pause après la réponse ? Pour moins d&apos;une seconde, écris par exemple .1</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Oops!</source>
+        <translation>Oups !</translation>
+    </message>
+    <message>
+        <source>Click anywhere on the screen to move the card.</source>
+        <translation>Clique n&apos;importe où sur l&apos;écran pour déplacer la carte.</translation>
+    </message>
+    <message>
+        <source>Click on the OK button when you are done.</source>
+        <translation>Clique sur OK quand tu as fini.</translation>
+    </message>
+    <message>
+        <source>New Picture</source>
+        <translation>Nouvelle image</translation>
+    </message>
+    <message>
+        <source>Error Message</source>
+        <translation>Erreur</translation>
+    </message>
+</context>
+<context>
+    <name>PeriodChooser</name>
+    <message>
+        <source>P&amp;eriod:</source>
+        <translation>&amp;Période :</translation>
+    </message>
+    <message>
+        <source>First day</source>
+        <translation>Premier jour</translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <translation>Dernier jour</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>
@@ -1040,6 +1699,536 @@ Choisis Limites dans le menu et change-les.</translation>
     <message>
         <source>The PDF file %1 could not be written: %2</source>
         <translation>Le fichier PDF %1 n’a pas pu être écrit : %2</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>Week of %1: 1 test, %2%</source>
+        <translation>Semaine du %1 : 1 test, %2 %</translation>
+    </message>
+    <message>
+        <source>Week of %1: %2 tests, average %3%</source>
+        <translation>Semaine du %1 : %2 tests, moyenne %3 %</translation>
+    </message>
+    <message>
+        <source>No fact needs practice in this period.</source>
+        <translation>Aucun calcul n&apos;est à revoir pour cette période.</translation>
+    </message>
+    <message>
+        <source>%1 student</source>
+        <translation>%1 élève</translation>
+    </message>
+    <message>
+        <source>%1 students</source>
+        <translation>%1 élèves</translation>
+    </message>
+    <message>
+        <source>The class&apos;s weakest facts: %1.</source>
+        <translation>Les calculs les plus difficiles pour la classe : %1.</translation>
+    </message>
+    <message>
+        <source>%1 facts</source>
+        <translation>Calculs : %1</translation>
+    </message>
+    <message>
+        <source>Rows: the %1; columns: the %2.</source>
+        <translation>Lignes : %1 ; colonnes : %2.</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Cette semaine</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Ce mois-ci</translation>
+    </message>
+    <message>
+        <source>This school term</source>
+        <translation>Ce trimestre</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Cette année</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <source>Between two dates</source>
+        <translation>Entre deux dates</translation>
+    </message>
+    <message>
+        <source>every test and answer kept</source>
+        <translation>tous les tests et réponses gardés</translation>
+    </message>
+    <message>
+        <source>up to %1</source>
+        <translation>jusqu&apos;au %1</translation>
+    </message>
+    <message>
+        <source>from %1 on</source>
+        <translation>à partir du %1</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>du %1 au %2</translation>
+    </message>
+    <message>
+        <source>this week (%1)</source>
+        <translation>cette semaine (%1)</translation>
+    </message>
+    <message>
+        <source>this month (%1)</source>
+        <translation>ce mois-ci (%1)</translation>
+    </message>
+    <message>
+        <source>this school term, the last %1 weeks (%2)</source>
+        <translation>ce trimestre, les %1 dernières semaines (%2)</translation>
+    </message>
+    <message>
+        <source>this year (%1)</source>
+        <translation>cette année (%1)</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>en hausse</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>en baisse</translation>
+    </message>
+    <message>
+        <source>flat</source>
+        <translation>stable</translation>
+    </message>
+    <message>
+        <source>too few tests</source>
+        <translation>trop peu de tests</translation>
+    </message>
+    <message>
+        <source>%1 line of %2 could not be read and was left out.</source>
+        <translation>%1 ligne de %2 n&apos;a pas pu être lue et a été laissée de côté.</translation>
+    </message>
+    <message>
+        <source>%1 lines of %2 could not be read and were left out.</source>
+        <translation>%1 lignes de %2 n&apos;ont pas pu être lues et ont été laissées de côté.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 et %2 autres</translation>
+    </message>
+    <message>
+        <source>%1 answer</source>
+        <translation>%1 réponse</translation>
+    </message>
+    <message>
+        <source>%1 answers</source>
+        <translation>%1 réponses</translation>
+    </message>
+    <message>
+        <source>%1 problem (%2) lies outside the grid and is not drawn: %3.</source>
+        <translation>%1 calcul (%2) est hors de la grille et n&apos;est pas dessiné : %3.</translation>
+    </message>
+    <message>
+        <source>%1 problems (%2) lie outside the grid and are not drawn: %3.</source>
+        <translation>%1 calculs (%2) sont hors de la grille et ne sont pas dessinés : %3.</translation>
+    </message>
+    <message>
+        <source>right %1 of 1 try</source>
+        <translation>juste %1 sur 1 essai</translation>
+    </message>
+    <message>
+        <source>right %1 of the last %2 tries</source>
+        <translation>juste %1 sur les %2 derniers essais</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, median %4 s</source>
+        <translation>%1 : %2, %3, médiane %4 s</translation>
+    </message>
+    <message>
+        <source>%1: %2% right of 1 try.</source>
+        <translation>%1 : %2 % juste sur 1 essai.</translation>
+    </message>
+    <message>
+        <source>%1: %2% right of the last %3 tries.</source>
+        <translation>%1 : %2 % juste sur les %3 derniers essais.</translation>
+    </message>
+    <message>
+        <source>Adding 0 leaves the number as it is.</source>
+        <translation>Ajouter 0 ne change pas le nombre.</translation>
+    </message>
+    <message>
+        <source>Count on from the larger number: %1, then %2 more.</source>
+        <translation>Compter à partir du plus grand nombre : %1, puis encore %2.</translation>
+    </message>
+    <message>
+        <source>A double: say it together with %1 + %1 and %2 + %2.</source>
+        <translation>Un double : le dire avec %1 + %1 et %2 + %2.</translation>
+    </message>
+    <message>
+        <source>Adding 10 to %1 makes %2: one ten more.</source>
+        <translation>%1 plus 10 fait %2 : une dizaine de plus.</translation>
+    </message>
+    <message>
+        <source>A near double: one more than %1 + %1 = %2.</source>
+        <translation>Presque un double : un de plus que %1 + %1 = %2.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 make ten.</source>
+        <translation>%1 et %2 font dix.</translation>
+    </message>
+    <message>
+        <source>Make ten: %1 + %2 is 10 + %3.</source>
+        <translation>Passer par dix : %1 + %2, c&apos;est 10 + %3.</translation>
+    </message>
+    <message>
+        <source>Add the tens, then the ones, then put them together.</source>
+        <translation>Ajouter les dizaines, puis les unités, puis tout réunir.</translation>
+    </message>
+    <message>
+        <source>A square: picture %1 rows of %1, which make %2.</source>
+        <translation>Un carré : imaginer %1 rangées de %1, cela fait %2.</translation>
+    </message>
+    <message>
+        <source>Anything times 0 is 0.</source>
+        <translation>Tout nombre fois 0 fait 0.</translation>
+    </message>
+    <message>
+        <source>Anything times 1 is itself.</source>
+        <translation>Tout nombre fois 1 reste le même.</translation>
+    </message>
+    <message>
+        <source>Times 2 is a double: %1 + %1.</source>
+        <translation>Fois 2, c&apos;est le double : %1 + %1.</translation>
+    </message>
+    <message>
+        <source>Times 10 puts a 0 after the number: %1.</source>
+        <translation>Fois 10 ajoute un 0 au nombre : %1.</translation>
+    </message>
+    <message>
+        <source>Times 5 is half of times 10: half of %1.</source>
+        <translation>Fois 5, c&apos;est la moitié de fois 10 : la moitié de %1.</translation>
+    </message>
+    <message>
+        <source>Times 9 is times 10 less one %1: %2 - %1.</source>
+        <translation>Fois 9, c&apos;est fois 10 moins une fois %1 : %2 - %1.</translation>
+    </message>
+    <message>
+        <source>Times 11 is times 10 and one more %1: %2 + %1.</source>
+        <translation>Fois 11, c&apos;est fois 10 plus une fois %1 : %2 + %1.</translation>
+    </message>
+    <message>
+        <source>Times 4 is double the double: %1 doubled is %2, doubled again %3.</source>
+        <translation>Fois 4, c&apos;est le double du double : le double de %1 est %2, et encore le double %3.</translation>
+    </message>
+    <message>
+        <source>Times 3 is the double and one more %1: %2 + %1.</source>
+        <translation>Fois 3, c&apos;est le double plus une fois %1 : %2 + %1.</translation>
+    </message>
+    <message>
+        <source>Times 6 is times 5 and one more %1: %2 + %1.</source>
+        <translation>Fois 6, c&apos;est fois 5 plus une fois %1 : %2 + %1.</translation>
+    </message>
+    <message>
+        <source>Times 8 is times 4 doubled: %1 x 4 = %2, doubled is %3.</source>
+        <translation>Fois 8, c&apos;est le double de fois 4 : %1 × 4 = %2, le double fait %3.</translation>
+    </message>
+    <message>
+        <source>Times 7 is times 5 and times 2: %1 + %2.</source>
+        <translation>Fois 7, c&apos;est fois 5 et fois 2 : %1 + %2.</translation>
+    </message>
+    <message>
+        <source>Times 12 is times 10 and times 2: %1 + %2.</source>
+        <translation>Fois 12, c&apos;est fois 10 et fois 2 : %1 + %2.</translation>
+    </message>
+    <message>
+        <source>Split the larger number into tens and ones and multiply each.</source>
+        <translation>Séparer le plus grand nombre en dizaines et unités et multiplier chacune.</translation>
+    </message>
+    <message>
+        <source>Count on from the first number.</source>
+        <translation>Compter à partir du premier nombre.</translation>
+    </message>
+    <message>
+        <source>Taking away 0 leaves the number as it is.</source>
+        <translation>Enlever 0 ne change pas le nombre.</translation>
+    </message>
+    <message>
+        <source>Think of the addition: %1 + ? = %2.</source>
+        <translation>Penser à l&apos;addition : %1 + ? = %2.</translation>
+    </message>
+    <message>
+        <source>Dividing by 1 leaves the number as it is.</source>
+        <translation>Diviser par 1 ne change pas le nombre.</translation>
+    </message>
+    <message>
+        <source>Think of the multiplication: %1 x ? = %2.</source>
+        <translation>Penser à la multiplication : %1 × ? = %2.</translation>
+    </message>
+    <message>
+        <source>blank: %1</source>
+        <translation>vide : %1</translation>
+    </message>
+    <message>
+        <source>Each square shows the percent right of the fact&apos;s last %1 tries and a mark for its state: %2.</source>
+        <translation>Chaque case montre le pourcentage juste des %1 derniers essais et un signe pour l&apos;état : %2.</translation>
+    </message>
+    <message>
+        <source>Tests</source>
+        <translation>Tests</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation>Tendance</translation>
+    </message>
+    <message>
+        <source>Facts fluent</source>
+        <translation>Calculs acquis</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>All tests</source>
+        <translation>Tous les tests</translation>
+    </message>
+    <message>
+        <source>Progress of %1</source>
+        <translation>Progrès de %1</translation>
+    </message>
+    <message>
+        <source>Period: %1. Printed on %2.</source>
+        <translation>Période : %1. Imprimé le %2.</translation>
+    </message>
+    <message>
+        <source>At a glance</source>
+        <translation>En bref</translation>
+    </message>
+    <message>
+        <source>No test was taken and no answer was given in this period.</source>
+        <translation>Aucun test et aucune réponse pour cette période.</translation>
+    </message>
+    <message>
+        <source>Facts to practise at home</source>
+        <translation>Calculs à revoir à la maison</translation>
+    </message>
+    <message>
+        <source>A few minutes on most days help more than a long time once a week: say each fact with its answer, then cover the answer and say it again.</source>
+        <translation>Quelques minutes presque chaque jour aident plus qu&apos;un long moment une fois par semaine : dire chaque calcul avec son résultat, puis cacher le résultat et le redire.</translation>
+    </message>
+    <message>
+        <source>Rows: the %1; columns: the %2. %3</source>
+        <translation>Lignes : %1 ; colonnes : %2. %3</translation>
+    </message>
+    <message>
+        <source>No test was taken in this period.</source>
+        <translation>Aucun test pour cette période.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Opération</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Juste</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Class progress</source>
+        <translation>Progrès de la classe</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>Last test</source>
+        <translation>Dernier test</translation>
+    </message>
+    <message>
+        <source>Fluent %1</source>
+        <translation>Acquis %1</translation>
+    </message>
+    <message>
+        <source>Last practice</source>
+        <translation>Dernier entraînement</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <translation>Le fichier %1 n&apos;a pas pu être écrit : %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindow</name>
+    <message>
+        <source>Progress</source>
+        <translation>Progrès</translation>
+    </message>
+    <message>
+        <source>Legend of the grid&apos;s colours</source>
+        <translation>Légende des couleurs de la grille</translation>
+    </message>
+    <message>
+        <source>&amp;Report:</source>
+        <translation>&amp;Rapport :</translation>
+    </message>
+    <message>
+        <source>Page for parents</source>
+        <translation>Page pour les parents</translation>
+    </message>
+    <message>
+        <source>Teacher&apos;s report</source>
+        <translation>Rapport pour l&apos;enseignant</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>&amp;Save as PDF...</source>
+        <translation>Enregistrer en &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>&amp;Exporter en CSV...</translation>
+    </message>
+    <message>
+        <source>&amp;Make a test of these facts...</source>
+        <translation>&amp;Faire un test de ces calculs...</translation>
+    </message>
+    <message>
+        <source>A test file of the facts to practise of the grid shown (at most %1)</source>
+        <translation>Un fichier de test avec les calculs à revoir de la grille affichée (%1 au plus)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Progress of %1</source>
+        <translation>Progrès de %1</translation>
+    </message>
+    <message>
+        <source>No answers have been kept for %1 yet, so there is no grid of facts.</source>
+        <translation>Aucune réponse de %1 n&apos;est encore gardée : il n&apos;y a donc pas de grille des calculs.</translation>
+    </message>
+    <message>
+        <source>Tests taken in this period: %1; answers kept: %2.</source>
+        <translation>Tests de la période : %1 ; réponses gardées : %2.</translation>
+    </message>
+    <message>
+        <source>%1 %2 of %3</source>
+        <translation>%1 %2 sur %3</translation>
+    </message>
+    <message>
+        <source>Average per operation: %1.</source>
+        <translation>Moyenne par opération : %1.</translation>
+    </message>
+    <message>
+        <source>Facts fluent: %1.</source>
+        <translation>Calculs acquis : %1.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 right)</source>
+        <translation>%1 (%2 juste)</translation>
+    </message>
+    <message>
+        <source>No fact needs practice in this period.</source>
+        <translation>Aucun calcul n&apos;est à revoir pour cette période.</translation>
+    </message>
+    <message>
+        <source>Facts to practise: %1.</source>
+        <translation>À revoir : %1.</translation>
+    </message>
+    <message>
+        <source>Percent correct per test</source>
+        <translation>Pourcentage juste par test</translation>
+    </message>
+    <message>
+        <source>Chart of percent correct per test</source>
+        <translation>Graphique du pourcentage juste par test</translation>
+    </message>
+    <message>
+        <source>Stored results</source>
+        <translation>Résultats gardés</translation>
+    </message>
+    <message>
+        <source>Honor roll (%1%)</source>
+        <translation>Tableau d&apos;honneur (%1 %)</translation>
+    </message>
+    <message>
+        <source>No answers in this period.</source>
+        <translation>Aucune réponse pour cette période.</translation>
+    </message>
+    <message>
+        <source>Facts</source>
+        <translation>Calculs</translation>
+    </message>
+    <message>
+        <source>Rows: the %1; columns: the %2. %3</source>
+        <translation>Lignes : %1 ; colonnes : %2. %3</translation>
+    </message>
+    <message>
+        <source>Save the report as PDF</source>
+        <translation>Enregistrer le rapport en PDF</translation>
+    </message>
+    <message>
+        <source>%1 progress.pdf</source>
+        <translation>%1 progrès.pdf</translation>
+    </message>
+    <message>
+        <source>%1 progress for parents.pdf</source>
+        <translation>%1 progrès pour les parents.pdf</translation>
+    </message>
+    <message>
+        <source>Export the answers as CSV</source>
+        <translation>Exporter les réponses en CSV</translation>
+    </message>
+    <message>
+        <source>The answers were written to %1 and the tests to %2.</source>
+        <translation>Les réponses sont dans %1 et les tests dans %2.</translation>
+    </message>
+    <message>
+        <source>Make a test of these facts</source>
+        <translation>Faire un test de ces calculs</translation>
+    </message>
+    <message>
+        <source>No %1 fact needs practice in this period, so no test was made.</source>
+        <translation>Aucun calcul (%1) n&apos;est à revoir pour cette période : aucun test n&apos;a donc été créé.</translation>
+    </message>
+    <message>
+        <source>Save a test of %1&apos;s facts to practise</source>
+        <translation>Enregistrer un test des calculs à revoir de %1</translation>
+    </message>
+    <message>
+        <source>The test %2 holds %1 fact: %3.</source>
+        <translation>Le test %2 contient %1 calcul : %3.</translation>
+    </message>
+    <message>
+        <source>The test %2 holds %1 facts: %3.</source>
+        <translation>Le test %2 contient %1 calculs : %3.</translation>
     </message>
 </context>
 <context>
@@ -1231,6 +2420,29 @@ Choisis Limites dans le menu et change-les.</translation>
             <numerusform>%1 minute %2 secondes</numerusform>
             <numerusform>%1 minutes %2 secondes</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TestRunner</name>
+    <message>
+        <source>Please enter your name.</source>
+        <translation>Écris ton prénom.</translation>
+    </message>
+    <message>
+        <source>Student Name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Sound is now on.  Do you want to turn it off for the test?</source>
+        <translation>Le son est activé. Veux-tu le couper pour le test ?</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Click OK to try again, or Cancel to go on without storing this result.</source>
+        <translation>Clique sur OK pour réessayer, ou sur Annuler pour continuer sans garder ce résultat.</translation>
     </message>
 </context>
 </TS>

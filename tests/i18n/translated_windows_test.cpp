@@ -3,18 +3,23 @@
 // captions on the key windows, the card's caption as one sentence, the sign a
 // language's schools write, and a decimal comma in the answer box. English
 // stays as it is.
+#include "factpractice/certificate_window.h"
+#include "factpractice/session_summary.h"
 #include "platform/basic_text.h"
 #include "platform/language.h"
 #include "platform/panel3d.h"
 #include "practice/answer_pause.h"
 #include "practice/flash_card_window.h"
 #include "practice/times_tables.h"
+#include "progress/class_view_data.h"
+#include "progress/progress_data.h"
 #include "tests/i18n/language_guard.h"
 #include "tests/support/test_program.h"
 
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QToolButton>
 
 namespace {
@@ -80,6 +85,74 @@ TEST(TranslatedWindowsTest, TheChosenLanguageCaptionsTheKeyWindows) {
         EXPECT_EQ(scoreCaption(program.state(), Operation::Addition), QString::fromUtf8(l.score));
         card.showProblem(QStringLiteral(" 56"), QStringLiteral("x 7"));
         EXPECT_EQ(control<QLineEdit>(&card, "Text2")->text(), QString::fromUtf8(l.bottom));
+    }
+}
+
+// The new windows and reports speak the language, with its dates and signs;
+// what they write to files keeps its English words and ISO dates, so that a
+// class folder stays one folder.
+TEST(TranslatedWindowsTest, CertificateSummaryAndReportsSpeakItWhileFilesKeepTheirWords) {
+    const struct {
+        const char* code;
+        const char* sentence;
+        const char* summaryFirst;
+        const char* period;
+        const char* certificateDate;
+    } cases[] = {
+        {"de", "Anna kann alle Malaufgaben bis 12 \u00b7 12 auswendig.", "Mal bis 12",
+         "diese Woche (14. Dezember 2026 bis 20. Dezember 2026)", "14. Dezember 2026"},
+        {"fr", "Anna sait par c\u0153ur toutes les multiplications jusqu'\u00e0 12 \u00d7 12.",
+         "Multiplication jusqu'\u00e0 12",
+         "cette semaine (du 14 d\u00e9cembre 2026 au 20 d\u00e9cembre 2026)",
+         "14 d\u00e9cembre 2026"},
+        {"en", "Anna knows every multiplication fact up to 12 x 12 by heart.",
+         "Multiplication to 12", "this week (14 December 2026 to 20 December 2026)",
+         "14 December 2026"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        LanguageGuard spoken(QString::fromLatin1(c.code));
+        EXPECT_EQ(
+            factpractice::certificateSentence(QStringLiteral("Anna"), Operation::Multiplication,
+                                              facts::FactRange::ToTwelve),
+            QString::fromUtf8(c.sentence));
+        factpractice::SessionSummary summary;
+        summary.student = QStringLiteral("Anna");
+        summary.operation = Operation::Multiplication;
+        summary.range = facts::FactRange::ToTwelve;
+        EXPECT_EQ(factpractice::summaryLines(summary).value(0), QString::fromUtf8(c.summaryFirst));
+        const progress::Period week{progress::PeriodKind::Week, QDate(2026, 12, 14),
+                                    QDate(2026, 12, 20)};
+        EXPECT_EQ(progress::periodText(week), QString::fromUtf8(c.period));
+
+        TestProgram program;
+        program.ctx->windows.show(WindowId::FactCertificate);
+        auto& certificate = program.ctx->windows.get<CertificateWindow>();
+        certificate.showCertificate(QStringLiteral("Anna"), Operation::Multiplication,
+                                    facts::FactRange::ToTwelve, QDate(2026, 12, 14));
+        auto* text = certificate.findChild<QTextBrowser*>();
+        ASSERT_NE(text, nullptr);
+        EXPECT_TRUE(text->toPlainText().contains(QString::fromUtf8(c.certificateDate)))
+            << text->toPlainText().toStdString();
+
+        // The exports: English words and ISO dates in every language.
+        progress::TestResult test;
+        test.date = QDate(2026, 12, 14);
+        test.testName = QStringLiteral("TIMES");
+        test.operation = Operation::Multiplication;
+        test.time = QDateTime(test.date, QTime(9, 0));
+        test.answered = 20;
+        const QByteArray tests = progress::testsCsv({test});
+        EXPECT_TRUE(tests.contains("2026-12-14,09:00:00,TIMES,multiplication,")) << tests.data();
+        progress::StudentRow row;
+        row.name = QStringLiteral("Anna");
+        row.tests = 3;
+        row.lastDate = QDate(2026, 12, 14);
+        row.operations[2] =
+            progress::OperationFigures{Operation::Multiplication, 3, 80, progress::Trend::Up};
+        const QByteArray classList = progress::classCsv({row});
+        EXPECT_TRUE(classList.contains(",multiplication trend,")) << classList.data();
+        EXPECT_TRUE(classList.contains("Anna,3,,2026-12-14,0,,,,,,,80,up,0,")) << classList.data();
     }
 }
 
