@@ -13,6 +13,7 @@
 #include "records/test_session.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QStyle>

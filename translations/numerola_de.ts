@@ -794,7 +794,7 @@ Du kannst weiter üben.</translation>
     </message>
     <message>
         <source>Type the numbers into the input boxes.  When both numbers have been entered, click on the &quot;Add to list&quot; button.  Click on the &quot;Save test&quot; button when done.</source>
-        <translation>Schreib die Zahlen in die Felder. Wenn beide Zahlen da sind, klicke auf &quot;Dazu&quot;. Klicke zum Schluss auf &quot;Test sichern&quot;.</translation>
+        <translation>Schreib die Zahlen in die Felder. Wenn beide Zahlen da sind, klicke auf &quot;In die Liste&quot;. Klicke zum Schluss auf &quot;Test speichern&quot;.</translation>
     </message>
     <message>
         <source>Input box</source>
@@ -802,7 +802,7 @@ Du kannst weiter üben.</translation>
     </message>
     <message>
         <source>Add to list</source>
-        <translation>Dazu</translation>
+        <translation>In die Liste</translation>
     </message>
     <message>
         <source>OK</source>
@@ -810,15 +810,15 @@ Du kannst weiter üben.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Save test</source>
-        <translation>Test sichern</translation>
+        <translation>Test speichern</translation>
     </message>
     <message>
         <source>Clear list</source>
-        <translation>Liste löschen</translation>
+        <translation>Liste leeren</translation>
     </message>
     <message>
         <source>Message</source>
@@ -1003,7 +1003,7 @@ Du kannst weiter üben.</translation>
     </message>
     <message>
         <source>&lt;p&gt;First click the kind of test: addition, subtraction, multiplication or division. Then type the two numbers of a problem and click &lt;b&gt;Add to list&lt;/b&gt;. When all the problems are in the list, click &lt;b&gt;Save test&lt;/b&gt; and give the test a name. &lt;b&gt;Clear list&lt;/b&gt; starts again; &lt;b&gt;OK&lt;/b&gt; and &lt;b&gt;Cancel&lt;/b&gt; go back to the testing menu.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Klicke zuerst auf die Art des Tests: Plus, Minus, Mal oder Geteilt. Dann schreib die zwei Zahlen einer Aufgabe und klicke auf &lt;b&gt;In die Liste&lt;/b&gt;. Wenn alle Aufgaben in der Liste sind, klicke auf &lt;b&gt;Test speichern&lt;/b&gt; und gib dem Test einen Namen. &lt;b&gt;Liste leeren&lt;/b&gt; fängt neu an; &lt;b&gt;OK&lt;/b&gt; und &lt;b&gt;Abbrechen&lt;/b&gt; gehen zum Testmenü zurück.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Klicke zuerst auf die Art des Tests: Plus, Minus, Mal oder Geteilt. Dann schreib die zwei Zahlen einer Aufgabe und klicke auf &lt;b&gt;In die Liste&lt;/b&gt;. Wenn alle Aufgaben in der Liste sind, klicke auf &lt;b&gt;Test speichern&lt;/b&gt; und gib dem Test einen Namen. &lt;b&gt;Liste leeren&lt;/b&gt; fängt neu an; &lt;b&gt;OK&lt;/b&gt; und &lt;b&gt;Zurück&lt;/b&gt; gehen zum Testmenü zurück.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Test results</source>

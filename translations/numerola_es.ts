@@ -248,7 +248,7 @@ Puedes seguir practicando.</translation>
     </message>
     <message>
         <source>How far?</source>
-        <translation>¿Hasta dónde?</translation>
+        <translation>¿Cuánto?</translation>
     </message>
     <message>
         <source>to 10</source>
