@@ -1,17 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The window set is QtCore only: it shows, hides and repaints its windows
+// through their slots and reads their "visible" property, so the libraries
+// that hold the program's context link no widgets.
 #include "core/window_set.h"
 
-#include <QWidget>
+#include <QMetaObject>
+#include <QVariant>
 
 namespace {
-QWidget* widget(const QPointer<QObject>& window) {
-    return static_cast<QWidget*>(window.data());
+void call(QObject* window, const char* slot) {
+    if (window)
+        QMetaObject::invokeMethod(window, slot, Qt::DirectConnection);
 }
 }  // namespace
 
 WindowSet::~WindowSet() {
     for (Slot& s : slots_)
-        delete widget(s.window);
+        delete s.window.data();
 }
 
 void WindowSet::setFactory(WindowId id, Factory factory) {
@@ -22,38 +27,36 @@ bool WindowSet::isBuilt(WindowId id) const {
     return static_cast<bool>(slot(id).factory);
 }
 
-QWidget* WindowSet::load(WindowId id) {
+QObject* WindowSet::loadObject(WindowId id) {
     Slot& s = slot(id);
     if (!s.window && s.factory)
         s.window = s.factory();
-    return widget(s.window);
+    return s.window.data();
 }
 
-QWidget* WindowSet::find(WindowId id) const {
-    return widget(slot(id).window);
+QObject* WindowSet::findObject(WindowId id) const {
+    return slot(id).window.data();
 }
 
 void WindowSet::show(WindowId id) {
-    if (QWidget* w = load(id))
-        w->show();
+    call(loadObject(id), "show");
 }
 
 void WindowSet::hide(WindowId id) {
-    if (QWidget* w = find(id))
-        w->hide();
+    call(findObject(id), "hide");
 }
 
 void WindowSet::repaintShown() {
     for (const Slot& s : slots_)
-        if (QWidget* w = widget(s.window); w && w->isVisible())
-            w->repaint();
+        if (QObject* w = s.window.data(); w && w->property("visible").toBool())
+            call(w, "repaint");
 }
 
 void WindowSet::unload(WindowId id) {
     Slot& s = slot(id);
-    if (QWidget* w = widget(s.window)) {
+    if (QObject* w = s.window.data()) {
         s.window.clear();
-        w->hide();
+        call(w, "hide");
         w->deleteLater();
     }
 }

@@ -39,7 +39,7 @@ enum class WindowId {
 
 class WindowSet {
 public:
-    using Factory = std::function<QWidget*()>;
+    using Factory = std::function<QObject*()>;
 
     WindowSet() = default;
     WindowSet(const WindowSet&) = delete;
@@ -50,10 +50,19 @@ public:
     bool isBuilt(WindowId id) const;
 
     // The window, created when it does not exist; nullptr only for a window
-    // that has not been built into the program.
-    QWidget* load(WindowId id);
+    // that has not been built into the program. (A template so that this
+    // header names no widget: W is complete where it is called.)
+    template <class W = QWidget>
+    W* load(WindowId id) {
+        return static_cast<W*>(loadObject(id));
+    }
     // The window when it exists, else nullptr.
-    QWidget* find(WindowId id) const;
+    template <class W = QWidget>
+    W* find(WindowId id) const {
+        return static_cast<W*>(findObject(id));
+    }
+    QObject* loadObject(WindowId id);
+    QObject* findObject(WindowId id) const;
 
     void show(WindowId id);  // load and show; nothing for a window not built
     void hide(WindowId id);  // hide when it exists
@@ -69,17 +78,17 @@ public:
     // Typed access for windows that declare `static constexpr WindowId Id`.
     template <class W>
     W& get() {
-        return *static_cast<W*>(load(W::Id));
+        return *static_cast<W*>(loadObject(W::Id));
     }
     template <class W>
     W* existing() const {
-        return static_cast<W*>(find(W::Id));
+        return static_cast<W*>(findObject(W::Id));
     }
 
 private:
     struct Slot {
         Factory factory;
-        QPointer<QObject> window;  // a QWidget; kept as its QObject so this header names no widget
+        QPointer<QObject> window;  // a QWidget, held as its QObject
     };
     std::array<Slot, static_cast<size_t>(WindowId::Count)> slots_;
     Slot& slot(WindowId id) { return slots_[static_cast<size_t>(id)]; }

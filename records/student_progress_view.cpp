@@ -6,6 +6,6 @@
 #include <QWidget>
 
 void ShowStudentProgress(AppContext& ctx, const QString& resultsPath) {
-    if (auto* view = dynamic_cast<StudentProgressView*>(ctx.windows.load(WindowId::Progress)))
+    if (auto* view = dynamic_cast<StudentProgressView*>(ctx.windows.loadObject(WindowId::Progress)))
         view->showStudent(resultsPath);
 }

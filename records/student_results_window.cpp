@@ -161,4 +161,3 @@ void Form2::listRecords(const std::vector<ResultRecord>& records) {
     ctx_.state.ResultRecord = records.back();
     Panel3d3->setCaption(results::averageText(records));
 }
-

@@ -53,4 +53,3 @@ private:
     // in the free space between "Clear list" and "Continue".
     Panel3D* ProgressButton = nullptr;
 };
-

@@ -24,6 +24,33 @@ Integer flagOf(const QCheckBox* box) {
     return box->isChecked() ? True : False;
 }
 
+// A frame whose caption sits on its top line, as on a classic frame, so the
+// boxes placed near the top stay clear of the line.
+QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& caption, const QFont& font,
+                     int l, int t, int w, int h) {
+    auto* f = new QGroupBox(caption, parent);
+    f->setObjectName(QLatin1String(name));
+    f->setFont(font);
+    f->setStyleSheet(
+        QStringLiteral(
+            "QGroupBox { border: 1px solid #808080; margin-top: %1px; }"
+            "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+            " left: 6px; padding: 0px 1px; }")
+            .arg(QFontMetrics(font).height() / 2));
+    twips::place(*f, l, t, w, h);
+    return f;
+}
+
+// The box carries no words of its own: the label panel beside it does, and
+// lends them to screen readers.
+QCheckBox* makeCheck(QGroupBox* parent, const char* name, const QString& words, int l, int t) {
+    auto* c = new QCheckBox(parent);
+    c->setObjectName(QLatin1String(name));
+    c->setAccessibleName(words);
+    twips::place(*c, l, t, 255, 390);
+    return c;
+}
+
 }  // namespace
 
 PREFMENU::PREFMENU(AppContext& ctx) : ctx_(ctx) {
@@ -57,71 +84,17 @@ PREFMENU::PREFMENU(AppContext& ctx) : ctx_(ctx) {
 
 void PREFMENU::build() {
     const QFont frameFont = style::font(style::kTimesNewRoman, 9.75, true);
-
     // The words beside the boxes take a smaller size: their panels are too
     // narrow for the buttons' 9.75 points. The panels outside the frames keep
     // the window's own font.
     const QFont labelFont = style::font(style::kTimesNewRoman, 8.25, true);
-    auto frame = [&](const char* name, const QString& caption, int l, int t, int w, int h) {
-        auto* f = new QGroupBox(caption, this);
-        f->setObjectName(QLatin1String(name));
-        f->setFont(frameFont);
-        // The caption sits on the frame's top line, as on a classic frame,
-        // so the boxes placed near the top stay clear of the line.
-        f->setStyleSheet(
-            QStringLiteral(
-                "QGroupBox { border: 1px solid #808080; margin-top: %1px; }"
-                "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
-                " left: 6px; padding: 0px 1px; }")
-                .arg(QFontMetrics(frameFont).height() / 2));
-        twips::place(*f, l, t, w, h);
-        return f;
-    };
-    // The box carries no words of its own: the label panel beside it does,
-    // and lends them to screen readers.
-    auto check = [](QGroupBox* parent, const char* name, const QString& words, int l, int t) {
-        auto* c = new QCheckBox(parent);
-        c->setObjectName(QLatin1String(name));
-        c->setAccessibleName(words);
-        twips::place(*c, l, t, 255, 390);
-        return c;
-    };
     using Role = Panel3D::Role;
 
     SSPanel13 = makePanel(this, "SSPanel13", QStringLiteral("Preferences Entry"), Role::Label,
                           {975, 60, 3630, 495}, font());
-
-    Frame1 = frame("Frame1", QStringLiteral("Options"), 915, 630, 3750, 1455);
-    Check1 = check(Frame1, "Check1", QStringLiteral("Enter key on"), 165, 375);
-    SSPanel3 = makePanel(Frame1, "SSPanel3", QStringLiteral("Enter key on"), Role::Label,
-                         {405, 390, 1065, 360}, labelFont);
-    SSPanel4 = makePanel(Frame1, "SSPanel4", QStringLiteral("Set pause"), Role::Button,
-                         {1725, 360, 1605, 360}, frameFont);
-    Check4 = check(Frame1, "Check4", QStringLiteral("Answer on"), 180, 780);
-    SSPanel1 = makePanel(Frame1, "SSPanel1", QStringLiteral("Answer on"), Role::Label,
-                         {435, 810, 1005, 360}, labelFont);
-    SSPanel5 = makePanel(Frame1, "SSPanel5", QStringLiteral("Move flashcard"), Role::Button,
-                         {1740, 900, 1590, 360}, frameFont);
-
-    Frame2 = frame("Frame2", QStringLiteral("Sounds"), 915, 2130, 3750, 1290);
-    Check2 = check(Frame2, "Check2", QStringLiteral("Sound on"), 210, 270);
-    SSPanel6 = makePanel(Frame2, "SSPanel6", QStringLiteral("Sound on"), Role::Label,
-                         {465, 285, 930, 360}, labelFont);
-    SSPanel7 = makePanel(Frame2, "SSPanel7", QStringLiteral("Modify list"), Role::Button,
-                         {1725, 270, 1590, 360}, frameFont);
-    Check3 = check(Frame2, "Check3", QStringLiteral("Random on"), 210, 615);
-    SSPanel9 = makePanel(Frame2, "SSPanel9", QStringLiteral("Random on"), Role::Label,
-                         {510, 630, 1005, 360}, labelFont);
-    SSPanel8 = makePanel(Frame2, "SSPanel8", QStringLiteral("Default sounds"), Role::Button,
-                         {1725, 720, 1590, 360}, frameFont);
-
-    Frame3 = frame("Frame3", QStringLiteral("Pictures"), 930, 3480, 3750, 1290);
-    Check5 = check(Frame3, "Check5", QStringLiteral("No picture"), 210, 450);
-    SSPanel11 = makePanel(Frame3, "SSPanel11", QStringLiteral("No picture"), Role::Label,
-                          {450, 465, 930, 360}, labelFont);
-    SSPanel12 = makePanel(Frame3, "SSPanel12", QStringLiteral("Load new picture"), Role::Button,
-                          {1725, 465, 1590, 360}, frameFont);
-
+    buildOptions(frameFont, labelFont);
+    buildSounds(frameFont, labelFont);
+    buildPictures(frameFont, labelFont);
     SSPanel14 = makePanel(this, "SSPanel14", QStringLiteral("Multiplication table"), Role::Button,
                           {945, 4935, 1950, 450}, font());
     SSPanel17 = makePanel(this, "SSPanel17", QStringLiteral("OK"), Role::Button,
@@ -134,6 +107,47 @@ void PREFMENU::build() {
         for (QWidget* w : f->findChildren<QWidget*>())
             w->setPalette(style::windowPalette());
     }
+}
+
+void PREFMENU::buildOptions(const QFont& frameFont, const QFont& labelFont) {
+    using Role = Panel3D::Role;
+    Frame1 = makeFrame(this, "Frame1", QStringLiteral("Options"), frameFont, 915, 630, 3750, 1455);
+    Check1 = makeCheck(Frame1, "Check1", QStringLiteral("Enter key on"), 165, 375);
+    SSPanel3 = makePanel(Frame1, "SSPanel3", QStringLiteral("Enter key on"), Role::Label,
+                         {405, 390, 1065, 360}, labelFont);
+    SSPanel4 = makePanel(Frame1, "SSPanel4", QStringLiteral("Set pause"), Role::Button,
+                         {1725, 360, 1605, 360}, frameFont);
+    Check4 = makeCheck(Frame1, "Check4", QStringLiteral("Answer on"), 180, 780);
+    SSPanel1 = makePanel(Frame1, "SSPanel1", QStringLiteral("Answer on"), Role::Label,
+                         {435, 810, 1005, 360}, labelFont);
+    SSPanel5 = makePanel(Frame1, "SSPanel5", QStringLiteral("Move flashcard"), Role::Button,
+                         {1740, 900, 1590, 360}, frameFont);
+}
+
+void PREFMENU::buildSounds(const QFont& frameFont, const QFont& labelFont) {
+    using Role = Panel3D::Role;
+    Frame2 = makeFrame(this, "Frame2", QStringLiteral("Sounds"), frameFont, 915, 2130, 3750, 1290);
+    Check2 = makeCheck(Frame2, "Check2", QStringLiteral("Sound on"), 210, 270);
+    SSPanel6 = makePanel(Frame2, "SSPanel6", QStringLiteral("Sound on"), Role::Label,
+                         {465, 285, 930, 360}, labelFont);
+    SSPanel7 = makePanel(Frame2, "SSPanel7", QStringLiteral("Modify list"), Role::Button,
+                         {1725, 270, 1590, 360}, frameFont);
+    Check3 = makeCheck(Frame2, "Check3", QStringLiteral("Random on"), 210, 615);
+    SSPanel9 = makePanel(Frame2, "SSPanel9", QStringLiteral("Random on"), Role::Label,
+                         {510, 630, 1005, 360}, labelFont);
+    SSPanel8 = makePanel(Frame2, "SSPanel8", QStringLiteral("Default sounds"), Role::Button,
+                         {1725, 720, 1590, 360}, frameFont);
+}
+
+void PREFMENU::buildPictures(const QFont& frameFont, const QFont& labelFont) {
+    using Role = Panel3D::Role;
+    Frame3 =
+        makeFrame(this, "Frame3", QStringLiteral("Pictures"), frameFont, 930, 3480, 3750, 1290);
+    Check5 = makeCheck(Frame3, "Check5", QStringLiteral("No picture"), 210, 450);
+    SSPanel11 = makePanel(Frame3, "SSPanel11", QStringLiteral("No picture"), Role::Label,
+                          {450, 465, 930, 360}, labelFont);
+    SSPanel12 = makePanel(Frame3, "SSPanel12", QStringLiteral("Load new picture"), Role::Button,
+                          {1725, 465, 1590, 360}, frameFont);
 }
 
 Form1& PREFMENU::card() {

@@ -14,6 +14,7 @@ class AppContext;
 class Form1;
 class Panel3D;
 class QCheckBox;
+class QFont;
 class QGroupBox;
 
 class PREFMENU : public QWidget {
@@ -25,6 +26,9 @@ public:
 
 private:
     void build();
+    void buildOptions(const QFont& frameFont, const QFont& labelFont);
+    void buildSounds(const QFont& frameFont, const QFont& labelFont);
+    void buildPictures(const QFont& frameFont, const QFont& labelFont);
     void loadFromSettings();
 
     void setPause();

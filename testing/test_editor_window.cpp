@@ -22,6 +22,20 @@ namespace {
 
 const QString kMessage = QStringLiteral("Message");
 
+// A two-digit box of the editor, in its sunken frame.
+QLineEdit* inputBox(Panel3D* frame, const char* name, const QFont& boxFont) {
+    auto* box = new QLineEdit(frame);
+    box->setObjectName(QLatin1String(name));
+    box->setFont(boxFont);
+    box->setFrame(false);
+    box->setAlignment(Qt::AlignCenter);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, style::kGrey);
+    box->setPalette(palette);
+    editor::keepToTwoDigits(*box);
+    return box;
+}
+
 }  // namespace
 
 Form5::Form5(AppContext& ctx) : ctx_(ctx) {
@@ -36,19 +50,6 @@ Form5::Form5(AppContext& ctx) : ctx_(ctx) {
     twips::resizeWindow(*this, kWidth, kHeight);
     setFixedSize(size());
 
-    const auto inputBox = [&](Panel3D* frame, const char* name) {
-        auto* box = new QLineEdit(frame);
-        box->setObjectName(QLatin1String(name));
-        box->setFont(boxFont);
-        box->setFrame(false);
-        box->setAlignment(Qt::AlignCenter);
-        QPalette palette = box->palette();
-        palette.setColor(QPalette::Base, style::kGrey);
-        box->setPalette(palette);
-        editor::keepToTwoDigits(*box);
-        return box;
-    };
-
     Panel3d1 =
         makePanel(this, "Panel3d1",
                   QStringLiteral("Type the numbers into the input boxes.  When both numbers have "
@@ -57,6 +58,18 @@ Form5::Form5(AppContext& ctx) : ctx_(ctx) {
                   Panel3D::Role::Label, {255, 135, 4605, 810}, font);
     Panel3d1->shrinkFontToFitCaption();
 
+    buildProblemList(font);
+    buildInputBoxes(font, boxFont);
+    buildButtons(font);
+    connectActions();
+
+    Text1->setFocus();  // typing starts in the upper box once the window shows
+    ctx_.state.ProblemCount = 1;
+    twips::placeWindow(*this, kWidth, kHeight, 2, 3);
+}
+
+// The list of the problems typed so far.
+void Form5::buildProblemList(const QFont& font) {
     Panel3d6 =
         makePanel(this, "Panel3d6", QString(), Panel3D::Role::Label, {225, 1125, 1770, 3045}, font);
     PROBLEMS = new QListWidget(Panel3d6);
@@ -64,21 +77,26 @@ Form5::Form5(AppContext& ctx) : ctx_(ctx) {
     PROBLEMS->setFont(font);
     twips::place(*PROBLEMS, 45, 30, 1665, 2985);
     PROBLEMS->installEventFilter(this);
+}
 
+// The two boxes a problem's numbers are typed into, each with its label.
+void Form5::buildInputBoxes(const QFont& font, const QFont& boxFont) {
     Panel3d4 =
         makePanel(this, "Panel3d4", QString(), Panel3D::Role::Label, {2280, 1170, 975, 690}, font);
-    Text1 = inputBox(Panel3d4, "Text1");
+    Text1 = inputBox(Panel3d4, "Text1", boxFont);
     twips::place(*Text1, 45, 120, 870, 450);
     SSPanel1 = makePanel(this, "SSPanel1", QStringLiteral("Input box"), Panel3D::Role::Label,
                          {2235, 1935, 990, 255}, font);
 
     Panel3d5 =
         makePanel(this, "Panel3d5", QString(), Panel3D::Role::Label, {2280, 2280, 975, 690}, font);
-    Text2 = inputBox(Panel3d5, "Text2");
+    Text2 = inputBox(Panel3d5, "Text2", boxFont);
     twips::place(*Text2, 30, 120, 900, 450);
     SSPanel2 = makePanel(this, "SSPanel2", QStringLiteral("Input box"), Panel3D::Role::Label,
                          {2250, 3015, 990, 255}, font);
+}
 
+void Form5::buildButtons(const QFont& font) {
     Command1 = new QPushButton(QStringLiteral("Add to list"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setFont(font);
@@ -99,7 +117,9 @@ Form5::Form5(AppContext& ctx) : ctx_(ctx) {
         makePanel(this, "Label6", QString(), Panel3D::Role::Label, {420, 4260, 1380, 270}, font);
     Panel3d8 =
         makePanel(this, "Panel3d8", QString(), Panel3D::Role::Label, {1125, 4710, 3000, 345}, font);
+}
 
+void Form5::connectActions() {
     connect(Command1, &QPushButton::clicked, this, [this] { addToList(); });
     connect(Command3d1, &Panel3D::clicked, this, [this] { saveTest(); });
     connect(Panel3d7, &Panel3D::clicked, this, [this] { clearList(); });
@@ -108,10 +128,6 @@ Form5::Form5(AppContext& ctx) : ctx_(ctx) {
     // Leaving by the keyboard or the desktop goes through OK, which offers to
     // save a list not yet saved, rather than Cancel, which drops it.
     wayback::install(*this, [this] { okClicked(); });
-
-    Text1->setFocus();  // typing starts in the upper box once the window shows
-    ctx_.state.ProblemCount = 1;
-    twips::placeWindow(*this, kWidth, kHeight, 2, 3);
 }
 
 void Form5::setTypeTitle(const QString& title) {

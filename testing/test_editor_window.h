@@ -10,6 +10,7 @@
 class AppContext;
 class Panel3D;
 class QLineEdit;
+class QFont;
 class QListWidget;
 class QPushButton;
 
@@ -29,6 +30,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void buildProblemList(const QFont& font);
+    void buildInputBoxes(const QFont& font, const QFont& boxFont);
+    void buildButtons(const QFont& font);
+    void connectActions();
     enum class SaveOutcome { Saved, NotSaved, Failed };
 
     void addToList();
