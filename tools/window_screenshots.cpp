@@ -262,7 +262,9 @@ int main(int argc, char* argv[]) {
         ++written;
         ctx.windows.unload(WindowId::Form2);
     }
-    writeFile("ANNA.RLT", annaResults + results);
+    // The progress shows her six weeks alone: the three results above share
+    // one day of another year.
+    writeFile("ANNA.RLT", annaResults);
     ShowStudentProgress(ctx, QDir::current().filePath(QStringLiteral("ANNA.RLT")));
     if (auto* progress = static_cast<ProgressWindow*>(ctx.windows.find(WindowId::Progress))) {
         QApplication::processEvents();
