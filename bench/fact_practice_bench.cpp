@@ -29,7 +29,8 @@
 //   fact_practice_bench            both comparisons and the speed figures
 //   fact_practice_bench --speed    the speed figures alone
 //   FACT_SIM_TRACE=1 fact_practice_bench   also each day of fact practice:
-//       the learner's fluent facts, the model's, and the cards by kind
+//       the learner's fluent facts at the start and at the end of the
+//       session, the model's, and the cards by kind
 #include "factpractice/card_scheduler.h"
 #include "factpractice/practice_session.h"
 #include "platform/clock.h"
@@ -324,6 +325,7 @@ Outcome factPractice(Learner& learner, Operation operation, facts::FactRange ran
     return runDays(learner, int(order.size()), [&](int day) {
         const auto now = [&] { return kFirstMonday.addMSecs(qint64(learner.clock() * 1000)); };
         facts::FactModel model = facts::FactModel::build(rows);
+        const int fluentAtStart = learner.fluentCount();
         factpractice::Session session(operation, range,
                                       factpractice::placementOf(rows, operation, model),
                                       now().toSecsSinceEpoch());
@@ -357,10 +359,11 @@ Outcome factPractice(Learner& learner, Operation operation, facts::FactRange ran
         }
         if (qEnvironmentVariableIsSet("FACT_SIM_TRACE"))
             std::printf(
-                "  day %3d fluent %3d model %3d cards %2d: place %2d retry %2d review %2d "
+                "  day %3d fluent %3d/%3d model %3d cards %2d: place %2d retry %2d review %2d "
                 "new %2d practise %2d known %2d\n",
-                day, learner.fluentCount(), facts::fluentCount(model, operation, range), cards,
-                kinds[0], kinds[1], kinds[2], kinds[3], kinds[4], kinds[5]);
+                day, fluentAtStart, learner.fluentCount(),
+                facts::fluentCount(model, operation, range), cards, kinds[0], kinds[1], kinds[2],
+                kinds[3], kinds[4], kinds[5]);
         return cards;
     });
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 namespace factpractice {
 
@@ -13,8 +14,12 @@ namespace {
 using facts::Fact;
 
 constexpr double kDaySeconds = 24 * 3600;
-// How much sooner a fact missed before comes back among the known ones.
-constexpr double kRiskWeight = 5;
+// Memory steps a forgotten answer takes away, and those given at once to a
+// fact answered fluently at first sight (known before practice began).
+constexpr int kForgottenSteps = 2;
+constexpr int kFirstSightSteps = 3;
+// The shortest share of its interval a slow answer leaves a fact.
+constexpr double kSlowestShare = 0.25;
 
 // What the session so far says of one fact.
 struct Seen {
@@ -141,36 +146,67 @@ bool newFactAllowed(const Session& session, const SessionView& view) {
     return view.count() - view.lastNewUnknown() - 1 >= kKnownBetweenNew;
 }
 
-// How likely a fluent fact is to slip: the share of its answers ever
-// missed, and how slow its recent ones were. 0 for a fact never missed and
-// never slow: known before practice began.
-double riskOf(const facts::FactModel& model, const Fact& fact, const facts::FactRecord& record) {
-    const double fluency = model.fluencySeconds(fact);
-    const double slowness = std::clamp((record.medianSeconds() - fluency) / fluency, 0.0, 1.0);
-    const double missed = record.tries() ? 1 - double(record.right()) / record.tries() : 0;
-    return missed + 0.25 * slowness;
+// The step of a fact's memory, in the shape of half-life regression
+// (Settles & Meeder 2016, "A trainable spaced repetition model for language
+// learning", ACL): one up for each answer from memory right within the
+// fluency time, kForgottenSteps down for each one forgotten, kFirstSightSteps
+// up for a fact known at first sight and never forgotten since; at least 1
+// while the last answer from memory was fluent.
+int memoryStepOf(const facts::FactRecord& record) {
+    const int step =
+        record.spacedFast() - kForgottenSteps * record.spacedMisses() +
+        (record.knownAtFirstSight() && record.spacedMisses() == 0 ? kFirstSightSteps : 0);
+    return record.lastSpacedFast() ? std::max(step, 1) : step;
 }
 
-// Due reviews, the longest overdue first: with `clean`, those of facts
-// never missed and never slow; else the others.
+// How far a fact is through the time it is likely remembered: the time since
+// its last answer over its interval. Step 1 and up wait 1, 3, 7, then 21
+// days; a fact learned in one session (step 0) comes back the next session,
+// one forgotten more often than remembered sooner still, one whose last
+// answer was missed or slow at once. A right answer from memory that took
+// more than half the fluency time shortens the interval (down to a quarter
+// of it at the fluency time): it was more likely worked out than
+// remembered, as response-time based spacing does (Mettler, Massey & Kellman
+// 2016, "A comparison of adaptive and fixed schedules of practice", Journal
+// of Experimental Psychology: General 145, 897-917).
+double dueShare(const facts::FactModel& model, const Fact& fact, const facts::FactRecord& record,
+                qint64 now) {
+    if (!record.lastFast())
+        return double(now - record.lastSeen()) + 1;
+    const int step = memoryStepOf(record);
+    double days = step >= 1 ? facts::kReviewDays[std::min<size_t>(
+                                  size_t(step - 1), std::size(facts::kReviewDays) - 1)]
+                            : std::exp2(step - 1);
+    if (record.lastSpacedSeconds() > 0) {
+        const double share = record.lastSpacedSeconds() / model.fluencySeconds(fact);
+        days *= std::clamp(2 * (1 - share), kSlowestShare, 1.0);
+    }
+    return double(now - record.lastSeen()) / (days * kDaySeconds);
+}
+
+// A fact answered before and not yet in this session, furthest through its
+// interval: with `dueOnly`, only those whose last answer was fluent and
+// whose interval has passed (due for review).
 std::optional<Card> reviewCard(const facts::FactModel& model, const Session& session,
-                               const SessionView& view, qint64 now, bool clean) {
+                               const SessionView& view, qint64 now, bool dueOnly) {
     std::optional<Fact> best;
-    qint64 bestDue = 0;
+    double bestShare = 0;
     for (const Fact& fact : session.facts()) {
         const facts::FactRecord* record = model.find(fact);
-        if (!record || !facts::isFluent(record->state()) || view.shownInPractice(fact) ||
-            view.recent(fact) || (riskOf(model, fact, *record) == 0) != clean)
+        if (!record || view.shownInPractice(fact) || view.recent(fact) ||
+            (dueOnly && !record->lastFast()))
             continue;
-        const std::optional<qint64> due = record->reviewDue();
-        if (due && *due <= now && (!best || *due < bestDue)) {
+        const double share = dueShare(model, fact, *record, now);
+        if ((!dueOnly || share >= 1) && (!best || share > bestShare)) {
             best = fact;
-            bestDue = *due;
+            bestShare = share;
         }
     }
     if (!best)
         return std::nullopt;
-    return Card{*best, CardKind::Review};
+    if (dueOnly)
+        return Card{*best, CardKind::Review};
+    return Card{*best, facts::isFluent(model.state(*best)) ? CardKind::Known : CardKind::Practice};
 }
 
 std::optional<Card> practiceCard(const facts::FactModel& model, const Session& session,
@@ -184,29 +220,6 @@ std::optional<Card> practiceCard(const facts::FactModel& model, const Session& s
     constexpr int kFavoured = 6;  // the neediest facts, the first of them most often
     const int n = std::min<int>(int(candidates.size()), kFavoured);
     return Card{candidates[size_t(pick(random, n, true))], CardKind::Practice};
-}
-
-// Known facts, those furthest through their review interval first; a fact
-// missed before has its interval shortened, as it slips sooner.
-std::optional<Card> knownCard(const facts::FactModel& model, const Session& session,
-                              const SessionView& view, qint64 now, RandomSource& random) {
-    std::vector<std::pair<double, Fact>> candidates;
-    for (const Fact& fact : session.facts()) {
-        const facts::FactRecord* record = model.find(fact);
-        if (!record || !facts::isFluent(record->state()) || view.shownInPractice(fact) ||
-            view.recent(fact))
-            continue;
-        const double interval = facts::kReviewDays[std::max(0, record->reviewStep())] *
-                                kDaySeconds / (1 + kRiskWeight * riskOf(model, fact, *record));
-        candidates.emplace_back(double(now - record->lastSeen()) / interval, fact);
-    }
-    if (candidates.empty())
-        return std::nullopt;
-    constexpr int kFurthest = 4;
-    const int n = std::min<int>(int(candidates.size()), kFurthest);
-    std::partial_sort(candidates.begin(), candidates.begin() + n, candidates.end(),
-                      [](const auto& a, const auto& b) { return a.first > b.first; });
-    return Card{candidates[size_t(pick(random, n, false))].second, CardKind::Known};
 }
 
 // When nothing else may come: a fact of this session again, the one shown
@@ -245,13 +258,11 @@ std::optional<Card> nextCard(const facts::FactModel& model, const Session& sessi
         view.newUnknownCount() < kMaxNewFacts ? unknownFact(model, session, view) : std::nullopt;
     if (unknown && newFactAllowed(session, view))
         return Card{*unknown, CardKind::New};
-    if (std::optional<Card> card = reviewCard(model, session, view, now, false))
+    if (std::optional<Card> card = reviewCard(model, session, view, now, true))
         return card;
     if (std::optional<Card> card = practiceCard(model, session, view, random))
         return card;
-    if (std::optional<Card> card = reviewCard(model, session, view, now, true))
-        return card;
-    if (std::optional<Card> card = knownCard(model, session, view, now, random))
+    if (std::optional<Card> card = reviewCard(model, session, view, now, false))
         return card;
     // Nothing known to place a new fact among: it comes now.
     if (unknown)

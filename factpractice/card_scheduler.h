@@ -12,14 +12,16 @@
 //    cards (and kWarmUpCards at the start), so that each stands among about
 //    seven known ones. A new fact answered fluently at first sight was known
 //    after all: it uses none of the session's new facts.
-// 4. Facts due for review, the longest overdue first.
+// 4. Facts due for review: their last answer was fluent and their interval
+//    has passed (a day, then 3, 7 and 21 days, shorter for a fact forgotten
+//    before or answered slowly; the next session for one learned in a
+//    single session), those furthest through their interval first.
 // 5. Facts that need practice, once each, the neediest favoured
 //    (facts::factsToPractise).
-// 6. Reviews of facts never missed and never slow, which were known before
-//    practice began: they slip least.
-// 7. Known facts, those furthest through their review interval first (a
-//    fact missed before has its interval shortened).
-// 8. When nothing else may come, a new fact without known ones around it,
+// 6. The session's spare cards: any fact answered before and not yet in
+//    this session, the one most likely forgotten (furthest through its
+//    interval) first.
+// 7. When nothing else may come, a new fact without known ones around it,
 //    or a fact of this session again.
 // No fact comes twice within kNoRepeatCards cards while another can, and no
 // fact more than kMaxShows times a session.

@@ -185,6 +185,15 @@ size_t FactRecord::slot(int back) const {
 void FactRecord::add(const FactAnswer& answer, double fluencySeconds) {
     const bool fast = answer.right && answer.seconds <= fluencySeconds;
     const std::optional<qint64> due = reviewDue();
+    if (tries_ == 0 || answer.time - lastSeen_ >= kSpacedSecs) {
+        if (tries_ == 0)
+            firstFast_ = fast;
+        else if (!fast)
+            ++spacedMisses_;
+        spacedFast_ += fast ? 1 : 0;
+        lastSpacedFast_ = fast;
+        lastSpacedSeconds_ = answer.seconds;
+    }
     recent_[size_t(next_)] = answer;
     recentFast_[size_t(next_)] = fast;
     next_ = (next_ + 1) % kRecentTries;

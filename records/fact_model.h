@@ -104,6 +104,8 @@ double keySecondsOf(std::span<const answerlog::Answer> answers);
 
 // The review steps, in days after the fact became fluent or last passed one.
 inline constexpr int kReviewDays[] = {1, 3, 7, 21};
+// An answer this long after the fact's previous one had to come from memory.
+constexpr qint64 kSpacedSecs = 12 * 3600;
 // Fluent again at a review this long after becoming fluent: kept.
 constexpr qint64 kKeptAfterSecs = 7 * 24 * 3600;
 // How many of a fact's last answers count as its recent ones (their percent
@@ -135,6 +137,19 @@ public:
     // when none was right); 0 with no answer.
     double medianSeconds() const;
     qint64 lastSeen() const { return lastSeen_; }
+    // What the answers say of the child's memory of the fact, apart from its
+    // state. An answer given kSpacedSecs or more after the fact's previous
+    // one had to come from memory (the first answer too): how many of those
+    // were right within the fluency time, how many were not (the fact was
+    // forgotten), and the last of them.
+    int spacedFast() const { return spacedFast_; }
+    int spacedMisses() const { return spacedMisses_; }
+    bool lastSpacedFast() const { return lastSpacedFast_; }
+    double lastSpacedSeconds() const { return lastSpacedSeconds_; }  // 0 before any
+    // Whether the very first answer was right within the fluency time (known
+    // before any practice), and whether the last one was.
+    bool knownAtFirstSight() const { return firstFast_; }
+    bool lastFast() const { return tries_ > 0 && recentFast_[slot(0)]; }
     // When a fluent fact is next due for review; nothing when not fluent.
     std::optional<qint64> reviewDue() const;
     int reviewStep() const { return step_; }  // -1 while not fluent
@@ -156,6 +171,11 @@ private:
     qint64 stepFrom_ = 0;  // when the current review step began
     int step_ = -1;
     bool kept_ = false;
+    int spacedFast_ = 0;
+    int spacedMisses_ = 0;
+    float lastSpacedSeconds_ = 0;
+    bool lastSpacedFast_ = false;
+    bool firstFast_ = false;
 };
 
 // Every fact a child has answered, with its fluency time.

@@ -219,7 +219,9 @@ void visitEveryWindow(QuietProgram& program,
     program.answerFileDialogsWith(QDir::current().filePath(QStringLiteral("ANNA.RLT")));
     ctx.windows.get<Form2>().ShowStudentResults();
     opened(WindowId::Form2, "student_results");
-    writeFile("ANNA.RLT", writeStudent("ANNA", 55, 6, true) + storedResults());
+    // The progress shows her six weeks alone: the three results above share
+    // one day of another year.
+    writeFile("ANNA.RLT", writeStudent("ANNA", 55, 6, true));
     ShowStudentProgress(ctx, QDir::current().filePath(QStringLiteral("ANNA.RLT")));
     opened(WindowId::Progress, "progress");
     shown(WindowId::ClassView, "class_progress");

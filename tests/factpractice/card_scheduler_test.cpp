@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Which card fact practice shows next, on small logs: the placement and its
-// end, a miss coming back after two other cards, due reviews first, new
-// facts in teaching order and no more of them than allowed, facts that need
-// practice before known ones.
+// end, a miss coming back after two other cards, due reviews first, the fact
+// most likely forgotten first, new facts in teaching order and no more of
+// them than allowed, facts that need practice before known ones.
 #include "factpractice/card_scheduler.h"
 #include "tests/support/fakes.h"
 
@@ -221,6 +221,53 @@ TEST(CardScheduler, DueReviewsComeFirstTheLongestOverdueFirst) {
     EXPECT_EQ(first.fact, times(7, 8));
     EXPECT_EQ(second.kind, CardKind::Review);
     EXPECT_EQ(second.fact, times(6, 7));
+}
+
+TEST(CardScheduler, TheFactMostLikelyForgottenComesFirst) {
+    // 7 x 8 and 6 x 7 beside twenty facts known for a few hours: 7 x 8
+    // comes first, due for review or, when nothing is due, as the session's
+    // first spare card.
+    const Fact a = times(7, 8), b = times(6, 7);
+    // The easiest facts took about a second a key: 7 x 8 is fluent within 6 s.
+    constexpr double kNearFluency = 5.5;
+    struct Case {
+        const char* name;
+        std::vector<Row> rows;
+        CardKind kind;
+    };
+    const std::vector<Case> cases = {
+        {"learned in one session yesterday, before one known for a week",
+         {{a, 1.0, false}, {a, 0.98}, {b, 7}},
+         CardKind::Review},
+        {"forgotten once, before one remembered as often but for longer",
+         {{a, 12, false},
+          {a, 11.98},
+          {a, 10},
+          {a, 5, false},
+          {a, 4.98},
+          {a, 2},
+          {b, 12, false},
+          {b, 11.98},
+          {b, 10},
+          {b, 5}},
+         CardKind::Review},
+        {"right near the fluency time at its last review, before one right at once",
+         {{a, 30}, {a, 20}, {a, 10, true, kNearFluency}, {b, 30}, {b, 20}, {b, 10}},
+         CardKind::Review},
+        {"nothing due: the one furthest through its time",
+         {{a, 6}, {a, 3}, {b, 0.5}, {b, 0.4}},
+         CardKind::Known},
+    };
+    for (const Case& c : cases) {
+        std::vector<Row> rows = placedChildKnowing(firstFacts(20));
+        rows.insert(rows.end(), c.rows.begin(), c.rows.end());
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](const Row& x, const Row& y) { return x.daysAgo > y.daysAgo; });
+        Practice practice(rows);
+        const Card first = practice.next();
+        EXPECT_EQ(first.fact, a) << c.name;
+        EXPECT_EQ(first.kind, c.kind) << c.name;
+    }
 }
 
 TEST(CardScheduler, NewFactsComeInTeachingOrderAmongKnownOnesAndNoMoreThanAllowed) {

@@ -130,6 +130,67 @@ TEST(FactModel, AFluentFactComesBackAfterOneThreeSevenAndTwentyOneDays) {
     EXPECT_EQ(due(), -1);
 }
 
+TEST(FactModel, OnlyAnswersHalfADayApartCountAsFromMemory) {
+    // Answers half a day or more after the one before had to come from
+    // memory: counted as remembered (right within the fluency time) or
+    // forgotten; the last of them is kept. Answers in between are not.
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        int remembered, forgotten;
+        bool firstSight, lastRemembered;
+        double lastSeconds;
+    };
+    const std::vector<Case> cases = {
+        {"fluent at first sight", {{0, true, kFast}}, 1, 0, true, true, kFast},
+        {"missed, then put right in the same session",
+         {{0, false, 4}, {0.05, true, kFast}},
+         0,
+         0,
+         false,
+         false,
+         4},
+        {"learned, then fluent the next day",
+         {{0, false, 4}, {0.05, true, kFast}, {kDay, true, 2.5}},
+         1,
+         0,
+         false,
+         true,
+         2.5},
+        {"forgotten a day later, then put right",
+         {{0, true, kFast}, {kDay, false, 4}, {kDay + 0.05, true, 2.5}},
+         1,
+         1,
+         true,
+         false,
+         4},
+        {"right but slow a day later is forgotten too",
+         {{0, true, kFast}, {kDay, true, kSlow}},
+         1,
+         1,
+         true,
+         false,
+         kSlow},
+        {"eleven hours later is the same session still",
+         {{0, true, kFast}, {11, false, 4}, {11.5, true, 2.5}},
+         1,
+         0,
+         true,
+         true,
+         kFast},
+    };
+    for (const Case& c : cases) {
+        const FactModel model = modelOf(kSevenEights, c.steps);
+        const facts::FactRecord* record = model.find(kSevenEights);
+        ASSERT_NE(record, nullptr) << c.name;
+        EXPECT_EQ(record->spacedFast(), c.remembered) << c.name;
+        EXPECT_EQ(record->spacedMisses(), c.forgotten) << c.name;
+        EXPECT_EQ(record->knownAtFirstSight(), c.firstSight) << c.name;
+        EXPECT_EQ(record->lastSpacedFast(), c.lastRemembered) << c.name;
+        EXPECT_DOUBLE_EQ(record->lastSpacedSeconds(), c.lastSeconds) << c.name;
+    }
+}
+
 TEST(FactModel, AChildWhoTypesSlowlyIsNotSlowOnFactsItKnows) {
     // Answers to the easiest facts (x 1, + 0) of 3 s for one digit and Enter:
     // 1.5 s a key, so 7 x 8 = 56 (two digits and Enter) is fluent within
