@@ -8,13 +8,32 @@
 #include "shell/program.h"
 
 #include "platform/data_file.h"
+#include "platform/language.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QIcon>
+#include <QLocale>
+#include <cstdio>
 
 namespace {
+
+// The language of every text, chosen before any window or message is made:
+// "--language CODE", else the desktop's. An unknown code is said in one line
+// and English is spoken.
+void setUpLanguage() {
+    const language::Choice choice =
+        language::choose(language::requested(QCoreApplication::arguments()),
+                         QLocale::system().uiLanguages(), language::shipped());
+    if (!choice.warning.isEmpty())
+        std::fprintf(stderr, "%s\n", qPrintable(choice.warning));
+    if (!language::install(choice.language))
+        std::fprintf(stderr,
+                     "numerola: the translation for \"%s\" could not be loaded; the "
+                     "program speaks English.\n",
+                     qPrintable(choice.language));
+}
 
 // The folder the program works in: "--folder DIR", else NUMEROLA_FOLDER,
 // else the current one. One that is missing or cannot be written is named
@@ -43,6 +62,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.numerola.numerola"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/numerola.png")));
     QApplication::setQuitOnLastWindowClosed(false);
+    setUpLanguage();
 
     QtPrompts prompts;
     if (!enterDataFolder(prompts))

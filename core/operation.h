@@ -26,8 +26,18 @@ QString signOf(Operation operation);
 // The operation shown with that sign; nothing for any other text.
 std::optional<Operation> operationOfSign(const QString& sign);
 
-// The operation's name as its buttons show it: "Addition" and so on.
+// The operation's name as its buttons show it: "Addition" and so on. The
+// answer log writes it in small letters, so it is never translated.
 QString nameOf(Operation operation);
+
+// The name in the program's language, for display only (context
+// "Operations"): "Addition", in German "Plus".
+QString shownNameOf(Operation operation);
+
+// The sign in the program's language, for display only (context "Signs"):
+// English keeps "x" and the division sign; a language may write its
+// schools' own, such as "·" or ":". Files and the answer log keep signOf.
+QString shownSignOf(Operation operation);
 
 // The test type buttons and other lists of the four count from 0.
 constexpr int indexOf(Operation operation) {

@@ -10,6 +10,7 @@
 #include "platform/way_back.h"
 #include "platform/window_style.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -17,7 +18,7 @@
 CertificateWindow::CertificateWindow(AppContext& ctx) : ctx_(ctx) {
     setObjectName(QStringLiteral("FactCertificate"));
     style::setupWindow(*this, style::Border::FixedDialog);
-    setWindowTitle(QStringLiteral("Certificate"));
+    setWindowTitle(tr("Certificate"));
     twips::resizeWindow(*this, kWidth, kHeight);
 
     text_ = new QTextBrowser(this);
@@ -30,12 +31,12 @@ CertificateWindow::CertificateWindow(AppContext& ctx) : ctx_(ctx) {
     twips::place(*text_, 240, 240, kWidth - 480, 5220);
 
     const QFont buttonFont = style::font(style::kTimesNewRoman, 12, true);
-    print_ = makePanel(this, QStringLiteral("Print"), QStringLiteral("Print"),
-                       Panel3D::Role::Button, {240, 5820, 1935, 480}, buttonFont);
-    pdf_ = makePanel(this, QStringLiteral("SavePdf"), QStringLiteral("Save as PDF"),
-                     Panel3D::Role::Button, {2415, 5820, 1935, 480}, buttonFont);
-    close_ = makePanel(this, QStringLiteral("Close"), QStringLiteral("Close"),
-                       Panel3D::Role::Button, {kWidth - 240 - 1935, 5820, 1935, 480}, buttonFont);
+    print_ = makePanel(this, QStringLiteral("Print"), tr("Print"), Panel3D::Role::Button,
+                       {240, 5820, 1935, 480}, buttonFont);
+    pdf_ = makePanel(this, QStringLiteral("SavePdf"), tr("Save as PDF"), Panel3D::Role::Button,
+                     {2415, 5820, 1935, 480}, buttonFont);
+    close_ = makePanel(this, QStringLiteral("Close"), tr("Close"), Panel3D::Role::Button,
+                       {kWidth - 240 - 1935, 5820, 1935, 480}, buttonFont);
     connect(print_, &Panel3D::clicked, this, &CertificateWindow::print);
     connect(pdf_, &Panel3D::clicked, this, &CertificateWindow::saveAsPdf);
     connect(close_, &Panel3D::clicked, this, [this] { ctx_.windows.hide(Id); });
@@ -54,12 +55,13 @@ void CertificateWindow::showCertificate(const QString& student, Operation operat
 }
 
 QString CertificateWindow::html() const {
-    return factpractice::certificateHtml(student_, operation_, range_,
-                                         QLocale().toString(date_, QStringLiteral("d MMMM yyyy")));
+    return factpractice::certificateHtml(
+        student_, operation_, range_,
+        QLocale().toString(date_, QCoreApplication::translate("Dates", "d MMMM yyyy")));
 }
 
 QString CertificateWindow::documentName() const {
-    return QStringLiteral("Certificate of %1").arg(student_);
+    return tr("Certificate of %1").arg(student_);
 }
 
 void CertificateWindow::print() {
@@ -72,9 +74,9 @@ void CertificateWindow::print() {
 }
 
 void CertificateWindow::saveAsPdf() {
-    const std::optional<QString> path = askSavePath(
-        ctx_.prompts, QStringLiteral("Save the certificate as PDF"), QStringLiteral("PDF|*.pdf"),
-        QStringLiteral("%1 certificate.pdf").arg(student_));
+    const std::optional<QString> path =
+        askSavePath(ctx_.prompts, tr("Save the certificate as PDF"), QStringLiteral("PDF|*.pdf"),
+                    tr("%1 certificate.pdf").arg(student_));
     if (!path)
         return;
     QTextDocument document;

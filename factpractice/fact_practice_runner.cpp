@@ -14,6 +14,7 @@
 #include "records/answer_log.h"
 #include "sound/sound_lists.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace factpractice {
@@ -67,8 +68,10 @@ bool Runner::readLog() {
     if (read.status == datafile::Status::Missing)
         return true;
     ctx_.prompts.messageBox(
-        QStringLiteral("The answer log %1, so fact practice cannot start. Ask your teacher to "
-                       "look at it.")
+        QCoreApplication::translate(
+            "FactPractice",
+            "The answer log %1, so fact practice cannot start. Ask your teacher to "
+            "look at it.")
             .arg(datafile::describe(QDir::toNativeSeparators(logPath_), read)),
         msgbox::kOkExclamation);
     return false;
@@ -126,17 +129,18 @@ void Runner::endOnCard() {
     card_.setPause(pauseMs_);
     card_.showAnswerButton(s_.AnswerButtonOn == True);
     card_.clearCard();
-    card_.showCaption(QStringLiteral("Numerola for Windows"));
+    card_.showCaption(Form1::tr("Numerola for Windows"));
     card_.hide();
 }
 
 QString Runner::caption(const Card& card) const {
     const int number = int(session_->cards().size()) + 1;
     if (card.kind == CardKind::Placement)
-        return QStringLiteral("%1 - finding out what you know - card %2")
+        return QCoreApplication::translate("FactPractice",
+                                           "%1 - finding out what you know - card %2")
             .arg(choice_.student.trimmed())
             .arg(number);
-    return QStringLiteral("%1 - card %2 of %3")
+    return QCoreApplication::translate("FactPractice", "%1 - card %2 of %3")
         .arg(choice_.student.trimmed())
         .arg(session_->practiceCards() + 1)
         .arg(kSessionCards);
@@ -148,7 +152,7 @@ bool Runner::showCard(const Card& card) {
     card_.showCaption(caption(card));
     card_.clearAnswer();
     card_.showProblem(basic::numberText(fact.top),
-                      signOf(fact.operation) + basic::numberText(fact.bottom));
+                      shownSignOf(fact.operation) + basic::numberText(fact.bottom));
     s_.AnswerText = digitsOf(int(rightAnswer));
     card_.focusAnswer();
     // The card's time runs from here to Enter: no sound and no pause in it.
@@ -205,8 +209,10 @@ void Runner::keep(answerlog::Answer row) {
     QString error;
     if (!answerlog::appendAnswer(logPath_, row, &error) && !logFailed_) {
         logFailed_ = true;
-        ctx_.prompts.messageBox(QStringLiteral("%1\n\nYou can go on practising.").arg(error),
-                                msgbox::kOkExclamation);
+        ctx_.prompts.messageBox(
+            QCoreApplication::translate("FactPractice", "%1\n\nYou can go on practising.")
+                .arg(error),
+            msgbox::kOkExclamation);
     }
     // The model counts time as the log reads it back.
     row.time = logTime(row.time);

@@ -17,8 +17,6 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Practise my facts");
-
 QLabel* label(QWidget* parent, const QString& text, const QRect& place, const QFont& font) {
     auto* l = new QLabel(text, parent);
     l->setFont(font);
@@ -40,7 +38,7 @@ QRadioButton* choice(QWidget* parent, const QString& name, const QString& text, 
 FactPracticeWindow::FactPracticeWindow(AppContext& ctx) : ctx_(ctx) {
     setObjectName(QStringLiteral("FactPractice"));
     style::setupWindow(*this, style::Border::FixedDialog);
-    setWindowTitle(kTitle);
+    setWindowTitle(tr("Practise my facts"));
     twips::resizeWindow(*this, kWidth, kHeight);
     build();
     twips::placeWindow(*this, kWidth, kHeight, 2, 4);
@@ -50,11 +48,10 @@ void FactPracticeWindow::build() {
     const QFont titleFont = style::font(style::kTimesNewRoman, 18, true);
     const QFont textFont = style::font(style::kTimesNewRoman, 12, true);
     const QFont choiceFont = style::font(style::kTimesNewRoman, 13, true);
-    makePanel(this, QStringLiteral("Title"), kTitle, Panel3D::Role::Label, {570, 135, 5460, 600},
-              titleFont);
+    makePanel(this, QStringLiteral("Title"), tr("Practise my facts"), Panel3D::Role::Label,
+              {570, 135, 5460, 600}, titleFont);
 
-    QLabel* nameLabel =
-        label(this, QStringLiteral("Type your name:"), {405, 975, 2200, 420}, textFont);
+    QLabel* nameLabel = label(this, tr("Type your name:"), {405, 975, 2200, 420}, textFont);
     name_ = new QLineEdit(this);
     name_->setObjectName(QStringLiteral("StudentName"));
     name_->setFont(style::font(style::kTimesNewRoman, 14));
@@ -62,7 +59,7 @@ void FactPracticeWindow::build() {
     twips::place(*name_, 2655, 930, 3540, 480);
     nameLabel->setBuddy(name_);
 
-    label(this, QStringLiteral("What do you want to practise?"), {405, 1650, 5790, 420}, textFont);
+    label(this, tr("What do you want to practise?"), {405, 1650, 5790, 420}, textFont);
     operations_ = new QButtonGroup(this);
     const QRect places[] = {{600, 2100, 2700, 450},
                             {3450, 2100, 2700, 450},
@@ -70,22 +67,20 @@ void FactPracticeWindow::build() {
                             {3450, 2580, 2700, 450}};
     for (Operation op : kOperations) {
         QRadioButton* button =
-            choice(this, nameOf(op), QStringLiteral("%1  %2").arg(signOf(op), nameOf(op)),
+            choice(this, nameOf(op), QStringLiteral("%1  %2").arg(shownSignOf(op), shownNameOf(op)),
                    places[indexOf(op)], choiceFont);
         operations_->addButton(button, indexOf(op));
     }
-    label(this, QStringLiteral("How far?"), {405, 3210, 1500, 420}, textFont);
-    toTen_ = choice(this, QStringLiteral("ToTen"), QStringLiteral("to 10"), {1950, 3180, 1500, 450},
-                    choiceFont);
-    toTwelve_ = choice(this, QStringLiteral("ToTwelve"), QStringLiteral("to 12"),
-                       {3600, 3180, 1500, 450}, choiceFont);
+    label(this, tr("How far?"), {405, 3210, 1500, 420}, textFont);
+    toTen_ =
+        choice(this, QStringLiteral("ToTen"), tr("to 10"), {1950, 3180, 1500, 450}, choiceFont);
+    toTwelve_ =
+        choice(this, QStringLiteral("ToTwelve"), tr("to 12"), {3600, 3180, 1500, 450}, choiceFont);
 
-    start_ =
-        makePanel(this, QStringLiteral("Start"), QStringLiteral("Start"), Panel3D::Role::Button,
-                  {1965, 3915, 2655, 555}, style::font(style::kTimesNewRoman, 14, true));
-    mainMenu_ = makePanel(this, QStringLiteral("MainMenu"), QStringLiteral("Main Menu"),
-                          Panel3D::Role::Button, {4845, 4830, 1635, 420},
-                          style::font(style::kTimesNewRoman, 12, true));
+    start_ = makePanel(this, QStringLiteral("Start"), tr("Start"), Panel3D::Role::Button,
+                       {1965, 3915, 2655, 555}, style::font(style::kTimesNewRoman, 14, true));
+    mainMenu_ = makePanel(this, QStringLiteral("MainMenu"), tr("Main Menu"), Panel3D::Role::Button,
+                          {4845, 4830, 1635, 420}, style::font(style::kTimesNewRoman, 12, true));
 
     connect(operations_, &QButtonGroup::idClicked, this, &FactPracticeWindow::operationChosen);
     operations_->button(indexOf(Operation::Addition))->setChecked(true);
@@ -114,13 +109,13 @@ void FactPracticeWindow::operationChosen(int index) {
 void FactPracticeWindow::start() {
     const QString name = name_->text();
     if (name.trimmed().isEmpty()) {
-        ctx_.prompts.messageBox(QStringLiteral("Please type your name first."),
-                                msgbox::kOkExclamation, kTitle);
+        ctx_.prompts.messageBox(tr("Please type your name first."), msgbox::kOkExclamation,
+                                tr("Practise my facts"));
         name_->setFocus(Qt::OtherFocusReason);
         return;
     }
     if (const std::optional<QString> problem = results::studentNameProblem(name)) {
-        ctx_.prompts.messageBox(*problem, msgbox::kOkExclamation, kTitle);
+        ctx_.prompts.messageBox(*problem, msgbox::kOkExclamation, tr("Practise my facts"));
         name_->setFocus(Qt::OtherFocusReason);
         return;
     }

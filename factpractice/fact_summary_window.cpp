@@ -13,7 +13,7 @@
 FactSummaryWindow::FactSummaryWindow(AppContext& ctx) : ctx_(ctx) {
     setObjectName(QStringLiteral("FactSummary"));
     style::setupWindow(*this, style::Border::FixedDialog);
-    setWindowTitle(QStringLiteral("Practise my facts"));
+    setWindowTitle(tr("Practise my facts"));
     twips::resizeWindow(*this, kWidth, kHeight);
 
     heading_ = makePanel(this, QStringLiteral("Heading"), QString(), Panel3D::Role::Label,
@@ -25,12 +25,11 @@ FactSummaryWindow::FactSummaryWindow(AppContext& ctx) : ctx_(ctx) {
     lines_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lines_->setTextInteractionFlags(Qt::TextSelectableByKeyboard);
     twips::place(*lines_, 570, 930, 5460, 3120);
-    certificate_ = makePanel(this, QStringLiteral("Certificate"), QStringLiteral("My certificate"),
-                             Panel3D::Role::Button, {570, 4170, 2655, 555},
-                             style::font(style::kTimesNewRoman, 14, true));
-    mainMenu_ = makePanel(this, QStringLiteral("MainMenu"), QStringLiteral("Main Menu"),
-                          Panel3D::Role::Button, {4845, 4830, 1635, 420},
-                          style::font(style::kTimesNewRoman, 12, true));
+    certificate_ =
+        makePanel(this, QStringLiteral("Certificate"), tr("My certificate"), Panel3D::Role::Button,
+                  {570, 4170, 2655, 555}, style::font(style::kTimesNewRoman, 14, true));
+    mainMenu_ = makePanel(this, QStringLiteral("MainMenu"), tr("Main Menu"), Panel3D::Role::Button,
+                          {4845, 4830, 1635, 420}, style::font(style::kTimesNewRoman, 12, true));
     certificate_->hide();
 
     connect(certificate_, &Panel3D::clicked, this, &FactSummaryWindow::showCertificate);

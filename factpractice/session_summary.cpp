@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "factpractice/session_summary.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <set>
 
@@ -56,7 +57,8 @@ SessionSummary summarize(const QString& student, Operation operation, facts::Fac
 }
 
 QString rangeWords(facts::FactRange range) {
-    return range == facts::FactRange::ToTen ? QStringLiteral("to 10") : QStringLiteral("to 12");
+    return range == facts::FactRange::ToTen ? QCoreApplication::translate("FactPractice", "to 10")
+                                            : QCoreApplication::translate("FactPractice", "to 12");
 }
 
 QString largestFactText(Operation operation, facts::FactRange range) {
@@ -64,33 +66,38 @@ QString largestFactText(Operation operation, facts::FactRange range) {
     switch (operation) {
         case Operation::Addition:
         case Operation::Multiplication:
-            return facts::factText({operation, n, n});
+            return facts::shownFactText({operation, n, n});
         case Operation::Subtraction:
-            return facts::factText({operation, 2 * n, n});
+            return facts::shownFactText({operation, 2 * n, n});
         case Operation::Division:
             break;
     }
-    return facts::factText({operation, n * n, n});
+    return facts::shownFactText({operation, n * n, n});
 }
 
 QString summaryHeading(const SessionSummary& summary) {
-    return QStringLiteral("Well done, %1!").arg(summary.student);
+    return QCoreApplication::translate("FactPractice", "Well done, %1!").arg(summary.student);
 }
 
 QStringList summaryLines(const SessionSummary& summary) {
     QStringList lines;
-    lines << QStringLiteral("%1 %2").arg(nameOf(summary.operation), rangeWords(summary.range));
+    lines << QStringLiteral("%1 %2").arg(shownNameOf(summary.operation), rangeWords(summary.range));
     if (summary.placement)
-        lines << QStringLiteral("Today Numerola found out which facts you know already.");
-    lines << QStringLiteral("Cards you answered: %1").arg(summary.cards)
-          << QStringLiteral("Right answers: %1").arg(summary.right)
-          << QStringLiteral("Facts you learned by heart today: %1").arg(summary.newlyFluent)
-          << QStringLiteral("Facts you know by heart: %1 of %2")
-                 .arg(summary.fluent)
-                 .arg(summary.total)
-          << QStringLiteral("Days in a row you practised: %1").arg(summary.daysInARow);
+        lines << QCoreApplication::translate(
+            "FactPractice", "Today Numerola found out which facts you know already.");
+    lines
+        << QCoreApplication::translate("FactPractice", "Cards you answered: %1").arg(summary.cards)
+        << QCoreApplication::translate("FactPractice", "Right answers: %1").arg(summary.right)
+        << QCoreApplication::translate("FactPractice", "Facts you learned by heart today: %1")
+               .arg(summary.newlyFluent)
+        << QCoreApplication::translate("FactPractice", "Facts you know by heart: %1 of %2")
+               .arg(summary.fluent)
+               .arg(summary.total)
+        << QCoreApplication::translate("FactPractice", "Days in a row you practised: %1")
+               .arg(summary.daysInARow);
     if (summary.allFluent())
-        lines << QStringLiteral("You know every fact by heart. Here is your certificate!");
+        lines << QCoreApplication::translate(
+            "FactPractice", "You know every fact by heart. Here is your certificate!");
     return lines;
 }
 
@@ -98,18 +105,23 @@ QString certificateSentence(const QString& student, Operation operation, facts::
     const QString largest = largestFactText(operation, range);
     switch (operation) {
         case Operation::Addition:
-            return QStringLiteral("%1 knows every addition fact up to %2 by heart.")
+            return QCoreApplication::translate("FactPractice",
+                                               "%1 knows every addition fact up to %2 by heart.")
                 .arg(student, largest);
         case Operation::Subtraction:
-            return QStringLiteral("%1 knows every subtraction fact up to %2 by heart.")
+            return QCoreApplication::translate("FactPractice",
+                                               "%1 knows every subtraction fact up to %2 by heart.")
                 .arg(student, largest);
         case Operation::Multiplication:
-            return QStringLiteral("%1 knows every multiplication fact up to %2 by heart.")
+            return QCoreApplication::translate(
+                       "FactPractice", "%1 knows every multiplication fact up to %2 by heart.")
                 .arg(student, largest);
         case Operation::Division:
             break;
     }
-    return QStringLiteral("%1 knows every division fact up to %2 by heart.").arg(student, largest);
+    return QCoreApplication::translate("FactPractice",
+                                       "%1 knows every division fact up to %2 by heart.")
+        .arg(student, largest);
 }
 
 QString certificateHtml(const QString& student, Operation operation, facts::FactRange range,
@@ -127,8 +139,8 @@ QString certificateHtml(const QString& student, Operation operation, facts::Fact
                "<p style=\"font-size: 13pt;\">%4</p>"
                "<p style=\"font-size: 11pt; color: #555555;\">Numerola</p>"
                "</td></tr></table>")
-        .arg(QStringLiteral("Certificate"), student.toHtmlEscaped(), sentence,
-             dateText.toHtmlEscaped());
+        .arg(QCoreApplication::translate("FactPractice", "Certificate"), student.toHtmlEscaped(),
+             sentence, dateText.toHtmlEscaped());
 }
 
 }  // namespace factpractice

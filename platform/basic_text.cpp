@@ -68,6 +68,16 @@ double numberValue(const QString& text) {
                                                : std::numeric_limits<double>::infinity();
 }
 
+double answerValue(const QString& typed, const QLocale& locale) {
+    if (locale.decimalPoint() != QLatin1String(",") || typed.contains(QLatin1Char('.')))
+        return numberValue(typed);
+    QString read = typed;
+    const qsizetype comma = read.indexOf(QLatin1Char(','));
+    if (comma >= 0)
+        read[comma] = QLatin1Char('.');
+    return numberValue(read);
+}
+
 double roundHalfEven(double value) {
     return std::nearbyint(value);  // the default rounding mode is to nearest, ties to even
 }

@@ -3,6 +3,7 @@
 // caption, how a typed text is read as a number, and the two rounding rules.
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -18,6 +19,12 @@ QString numberText(double value);
 // read up to the first other character. A text that does not begin with a
 // number has the value 0 ("", "a", "a12"); " 12", "012", "1 2" and "12a" give 12.
 double numberValue(const QString& text);
+
+// The value of a typed answer: numberValue, and where `locale` (the
+// reader's) writes decimals with a comma, a comma in place of the point
+// reads as one, so "2,5" is 2.5 as "2.5" is. Elsewhere it is numberValue
+// itself ("2,5" reads as 2).
+double answerValue(const QString& typed, const QLocale& locale = QLocale());
 
 // Halves to the even whole number: 12.5 gives 12, 13.5 gives 14, 0.6 gives 1.
 double roundHalfEven(double value);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/data_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 
 namespace datafile {
@@ -37,10 +39,56 @@ QString errnoText(int error) {
 
 QString sizeText(qint64 bytes) {
     if (bytes >= 1024 * 1024 && bytes % (1024 * 1024) == 0)
-        return QStringLiteral("%1 MB").arg(bytes / (1024 * 1024));
+        return QCoreApplication::translate("Files", "%1 MB").arg(bytes / (1024 * 1024));
     if (bytes >= 1024 && bytes % 1024 == 0)
-        return QStringLiteral("%1 KB").arg(bytes / 1024);
-    return QStringLiteral("%1 bytes").arg(bytes);
+        return QCoreApplication::translate("Files", "%1 KB").arg(bytes / 1024);
+    const int count = static_cast<int>(std::min<qint64>(bytes, INT_MAX));
+    return QCoreApplication::translate("Files", "%n bytes", nullptr, count);
+}
+
+// What a file is said to be in a message, after its name: "HROLL.DAT is a
+// link".
+QString isKind(Kind kind) {
+    switch (kind) {
+        case Kind::Link:
+            return QCoreApplication::translate("Files", "is a link",
+                                               "said of a file: \"HROLL.DAT is a link\"");
+        case Kind::Folder:
+            return QCoreApplication::translate("Files", "is a folder",
+                                               "said of a file: \"HROLL.DAT is a folder\"");
+        case Kind::Pipe:
+            return QCoreApplication::translate("Files", "is a named pipe",
+                                               "said of a file: \"HROLL.DAT is a named pipe\"");
+        case Kind::Device:
+            return QCoreApplication::translate("Files", "is a device",
+                                               "said of a file: \"HROLL.DAT is a device\"");
+        default:
+            return QCoreApplication::translate("Files", "is not a plain file",
+                                               "said of a file: \"HROLL.DAT is not a plain file\"");
+    }
+}
+
+// The same as a reason on its own: "... could not be stored: it is a link".
+QString itIsKind(Kind kind) {
+    switch (kind) {
+        case Kind::Link:
+            return QCoreApplication::translate("Files", "it is a link");
+        case Kind::Folder:
+            return QCoreApplication::translate("Files", "it is a folder");
+        case Kind::Pipe:
+            return QCoreApplication::translate("Files", "it is a named pipe");
+        case Kind::Device:
+            return QCoreApplication::translate("Files", "it is a device");
+        default:
+            return QCoreApplication::translate("Files", "it is not a plain file");
+    }
+}
+
+QString cannotBeRead(int error) {
+    return QCoreApplication::translate("Files", "cannot be read (%1)",
+                                       "said of a file: \"HROLL.DAT cannot be read (the "
+                                       "system's reason)\"")
+        .arg(errnoText(error));
 }
 
 // Opens without following a link and without waiting on a pipe; the kind
@@ -75,15 +123,15 @@ Kind kindOf(const QString& path) {
 QString kindText(Kind kind) {
     switch (kind) {
         case Kind::Link:
-            return QStringLiteral("a link");
+            return QCoreApplication::translate("Files", "a link");
         case Kind::Folder:
-            return QStringLiteral("a folder");
+            return QCoreApplication::translate("Files", "a folder");
         case Kind::Pipe:
-            return QStringLiteral("a named pipe");
+            return QCoreApplication::translate("Files", "a named pipe");
         case Kind::Device:
-            return QStringLiteral("a device");
+            return QCoreApplication::translate("Files", "a device");
         default:
-            return QStringLiteral("not a plain file");
+            return QCoreApplication::translate("Files", "not a plain file");
     }
 }
 
@@ -92,7 +140,7 @@ ReadResult readWhole(const QString& path, qint64 limit) {
     if (kind == Kind::Missing)
         return {};
     if (kind != Kind::Regular)
-        return {Status::NotAFile, {}, QStringLiteral("is ") + kindText(kind)};
+        return {Status::NotAFile, {}, isKind(kind)};
     Kind opened = Kind::Missing;
     int error = 0;
     const int fd = openChecked(path, O_RDONLY, &opened, &error);
@@ -100,12 +148,15 @@ ReadResult readWhole(const QString& path, qint64 limit) {
         if (opened == Kind::Missing && error == ENOENT)
             return {};
         if (opened != Kind::Missing)
-            return {Status::NotAFile, {}, QStringLiteral("is ") + kindText(opened)};
-        return {
-            Status::Unreadable, {}, QStringLiteral("cannot be read (%1)").arg(errnoText(error))};
+            return {Status::NotAFile, {}, isKind(opened)};
+        return {Status::Unreadable, {}, cannotBeRead(error)};
     }
     const QString tooLarge =
-        QStringLiteral("is larger than %1, far more than such a file holds").arg(sizeText(limit));
+        QCoreApplication::translate(
+            "Files", "is larger than %1, far more than such a file holds",
+            "said of a file: \"HROLL.DAT is larger than 8 MB, far more than such a file "
+            "holds\"")
+            .arg(sizeText(limit));
     struct stat st {};
     if (::fstat(fd, &st) == 0 && st.st_size > limit) {
         ::close(fd);
@@ -129,9 +180,7 @@ ReadResult readWhole(const QString& path, qint64 limit) {
         if (got < 0) {
             const int readError = errno;
             ::close(fd);
-            return {Status::Unreadable,
-                    {},
-                    QStringLiteral("cannot be read (%1)").arg(errnoText(readError))};
+            return {Status::Unreadable, {}, cannotBeRead(readError)};
         }
         if (got == 0)
             break;
@@ -145,7 +194,9 @@ ReadResult readWhole(const QString& path, qint64 limit) {
 }
 
 QString describe(const QString& name, const ReadResult& result) {
-    return name + QLatin1Char(' ') + result.reason;
+    return QCoreApplication::translate(
+               "Files", "%1 %2", "a file's name and what is wrong with it: \"HROLL.DAT is a link\"")
+        .arg(name, result.reason);
 }
 
 std::optional<QString> replaceProblem(const QString& path) {
@@ -153,7 +204,7 @@ std::optional<QString> replaceProblem(const QString& path) {
     if (kind == Kind::Missing)
         return std::nullopt;
     if (kind != Kind::Regular)
-        return QStringLiteral("is ") + kindText(kind);
+        return isKind(kind);
     Kind opened = Kind::Missing;
     int error = 0;
     const int fd = openChecked(path, O_RDONLY, &opened, &error);
@@ -162,10 +213,10 @@ std::optional<QString> replaceProblem(const QString& path) {
         return std::nullopt;
     }
     if (opened != Kind::Missing)
-        return QStringLiteral("is ") + kindText(opened);
+        return isKind(opened);
     if (error == ENOENT)
         return std::nullopt;
-    return QStringLiteral("cannot be read (%1)").arg(errnoText(error));
+    return cannotBeRead(error);
 }
 
 bool appendAt(const QString& path, qint64 (*offsetFor)(qint64), const QByteArray& bytes,
@@ -177,13 +228,12 @@ bool appendAt(const QString& path, qint64 (*offsetFor)(qint64), const QByteArray
     };
     const Kind kind = kindOf(path);
     if (kind != Kind::Missing && kind != Kind::Regular)
-        return fail(QStringLiteral("it is ") + kindText(kind));
+        return fail(itIsKind(kind));
     Kind opened = Kind::Missing;
     int error = 0;
     const int fd = openChecked(path, O_WRONLY | O_CREAT | O_APPEND, &opened, &error);
     if (fd < 0)
-        return fail(opened != Kind::Missing ? QStringLiteral("it is ") + kindText(opened)
-                                            : errnoText(error));
+        return fail(opened != Kind::Missing ? itIsKind(opened) : errnoText(error));
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
         const int statError = errno;
@@ -201,7 +251,9 @@ bool appendAt(const QString& path, qint64 (*offsetFor)(qint64), const QByteArray
             continue;
         if (put <= 0) {
             // A write cut short by a full disk reports no error of its own.
-            why = put < 0 && errno != EFBIG ? errnoText(errno) : QStringLiteral("the disk is full");
+            why = put < 0 && errno != EFBIG
+                      ? errnoText(errno)
+                      : QCoreApplication::translate("Files", "the disk is full");
             ok = false;
         } else {
             done += put;
@@ -265,15 +317,19 @@ std::optional<QString> folderProblem(const QString& folder) {
     const QString shown = QDir::toNativeSeparators(folder);
     const QFileInfo info(folder);
     if (!info.exists())
-        return QStringLiteral("Numerola cannot start: the folder %1 does not exist.").arg(shown);
+        return QCoreApplication::translate("Files",
+                                           "Numerola cannot start: the folder %1 does not exist.")
+            .arg(shown);
     if (!info.isDir())
-        return QStringLiteral("Numerola cannot start: %1 is not a folder.").arg(shown);
+        return QCoreApplication::translate("Files", "Numerola cannot start: %1 is not a folder.")
+            .arg(shown);
     // Trying is the only sure test on a share (its rights may be mapped).
     QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".numerola-check-XXXXXX")));
     if (!probe.open())
-        return QStringLiteral(
-                   "Numerola cannot start: the folder %1 cannot be written to, so no honor roll "
-                   "or results could be stored.")
+        return QCoreApplication::translate(
+                   "Files",
+                   "Numerola cannot start: the folder %1 cannot be written to, so no honor "
+                   "roll or results could be stored.")
             .arg(shown);
     return std::nullopt;
 }

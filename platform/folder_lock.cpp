@@ -8,6 +8,7 @@
 // holds the lock.
 #include "platform/data_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -114,17 +115,19 @@ bool canMakeFiles(const QString& folder) {
 }
 
 QString cannotBeMade(const QString& folder) {
-    return QStringLiteral("The lock file %1 cannot be made in the folder %2.")
+    return QCoreApplication::translate("Files", "The lock file %1 cannot be made in the folder %2.")
         .arg(kLockFileName, QDir::toNativeSeparators(QDir(folder).absolutePath()));
 }
 
 QString heldBy(const std::optional<QString>& computer) {
     if (!computer)
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "Files",
                    "Another copy of Numerola is storing results in this folder and has not "
                    "finished; its lock file %1 is in the way.")
             .arg(kLockFileName);
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "Files",
                "Another copy of Numerola (on the computer %1) is storing results in this folder "
                "and has not finished; its lock file %2 is in the way.")
         .arg(*computer, kLockFileName);

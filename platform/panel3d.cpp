@@ -68,7 +68,36 @@ void Panel3D::setCaption(const QString& caption) {
         return;
     caption_ = caption;
     setAccessibleName(caption);
+    fitCaption();
     update();
+}
+
+void Panel3D::fitCaption() {
+    const QRect room = captionRoom();
+    if (fitting_ || room.width() <= 0 || room.height() <= 0)
+        return;
+    QFont fitted = ownFont_;
+    if (!caption_.isEmpty() && !style::textFits(ownFont_, caption_, room.width(), room.height()))
+        fitted = style::fontThatFits(ownFont_, caption_, room.width(), style::Shrink::Size,
+                                     room.height(), ownFont_.pointSizeF() * kSmallestFontShare);
+    if (fitted == font())
+        return;
+    fitting_ = true;
+    setFont(fitted);
+    fitting_ = false;
+}
+
+void Panel3D::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange && !fitting_) {
+        ownFont_ = font();
+        fitCaption();
+    }
+}
+
+void Panel3D::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitCaption();
 }
 
 void Panel3D::setTextColor(const QColor& color) {

@@ -36,6 +36,11 @@ public:
     // caption that fits keeps its font.
     void shrinkFontToFitCaption();
 
+    // A caption longer than its room was made for (another language's) is
+    // drawn a quarter point smaller at a time, down to this share of the
+    // font the window gave the panel; a caption that fits keeps that font.
+    static constexpr double kSmallestFontShare = 0.8;
+
     // Presses the panel as a click would.
     void click();
 
@@ -49,13 +54,19 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void fitCaption();
+
     QString caption_;
     Role role_;
     QColor textColor_ = Qt::black;
     QColor backColor_;
     bool pressed_ = false;
+    QFont ownFont_;  // the font the window gave the panel
+    bool fitting_ = false;
 };
 
 // A panel named `objectName`, with its caption, role and font, at its place

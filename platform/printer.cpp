@@ -5,6 +5,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QPageLayout>
 #include <QPainter>
@@ -59,9 +60,11 @@ bool writePdf(const QString& path, const QString& documentName, QString* error, 
     QString reason;
     ok = ok && !buffer.data().isEmpty() && saveWholeFile(path, buffer.data(), &reason);
     if (!ok && error)
-        *error = reason.isEmpty() ? QStringLiteral("The PDF file %1 could not be written.")
+        *error = reason.isEmpty() ? QCoreApplication::translate(
+                                        "Printing", "The PDF file %1 could not be written.")
                                         .arg(QDir::toNativeSeparators(path))
-                                  : QStringLiteral("The PDF file %1 could not be written: %2")
+                                  : QCoreApplication::translate(
+                                        "Printing", "The PDF file %1 could not be written: %2")
                                         .arg(QDir::toNativeSeparators(path), reason);
     return ok;
 }
@@ -119,15 +122,15 @@ bool DefaultPrinter::printPage(const QImage& image, QTextDocument* textBelow,
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
         if (error)
-            *error =
-                QStringLiteral("No printer is set up on this computer, so nothing was printed.");
+            *error = QCoreApplication::translate(
+                "Printing", "No printer is set up on this computer, so nothing was printed.");
         return false;
     }
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setDocName(documentName);
     if (!paintPage(printer, image, textBelow)) {
         if (error)
-            *error = QStringLiteral("The printer could not be started.");
+            *error = QCoreApplication::translate("Printing", "The printer could not be started.");
         return false;
     }
     return true;
@@ -151,13 +154,13 @@ bool DefaultPrinter::printDocument(QTextDocument& document, const QString& docum
     printer.setPageOrientation(orientation == PageOrientation::Landscape ? QPageLayout::Landscape
                                                                          : QPageLayout::Portrait);
     QPrintDialog dialog(&printer);
-    dialog.setWindowTitle(QStringLiteral("Print %1").arg(documentName));
+    dialog.setWindowTitle(QCoreApplication::translate("Printing", "Print %1").arg(documentName));
     if (dialog.exec() != QDialog::Accepted)
         return false;
     document.print(&printer);
     if (printer.printerState() == QPrinter::Error) {
         if (error)
-            *error = QStringLiteral("The report could not be printed.");
+            *error = QCoreApplication::translate("Printing", "The report could not be printed.");
         return false;
     }
     return true;

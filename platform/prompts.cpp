@@ -3,6 +3,7 @@
 
 #include "platform/program_title.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -42,9 +43,10 @@ std::optional<QString> askSavePath(Prompts& prompts, const QString& title, const
         QFileInfo(*chosen).fileName().contains(QLatin1Char('*')))
         return std::nullopt;
     if (QFileInfo::exists(*chosen) &&
-        prompts.messageBox(QStringLiteral("The file %1 exists already.  Replace it?")
-                               .arg(QDir::toNativeSeparators(*chosen)),
-                           msgbox::kYesNoQuestion, title) != msgbox::kYes)
+        prompts.messageBox(
+            QCoreApplication::translate("Files", "The file %1 exists already.  Replace it?")
+                .arg(QDir::toNativeSeparators(*chosen)),
+            msgbox::kYesNoQuestion, title) != msgbox::kYes)
         return std::nullopt;
     return chosen;
 }

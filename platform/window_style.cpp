@@ -27,16 +27,19 @@ QFont font(const QString& family, double pointSize, bool bold, bool underline) {
     return f;
 }
 
-QFont fontThatFits(QFont font, const QString& text, int roomWidth, Shrink shrink, int roomHeight) {
-    const auto fits = [&] {
-        const QFontMetrics metrics(font);
-        if (roomHeight <= 0)
-            return metrics.horizontalAdvance(text) <= roomWidth;
-        const QRect room(0, 0, roomWidth, roomHeight);
-        return room.contains(metrics.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, text));
-    };
+bool textFits(const QFont& font, const QString& text, int roomWidth, int roomHeight) {
+    const QFontMetrics metrics(font);
+    if (roomHeight <= 0)
+        return metrics.horizontalAdvance(text) <= roomWidth;
+    const QRect room(0, 0, roomWidth, roomHeight);
+    return room.contains(metrics.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, text));
+}
+
+QFont fontThatFits(QFont font, const QString& text, int roomWidth, Shrink shrink, int roomHeight,
+                   double smallestPoints) {
+    const auto fits = [&] { return textFits(font, text, roomWidth, roomHeight); };
     if (shrink == Shrink::Size) {
-        while (font.pointSizeF() > 6 && !fits())
+        while (font.pointSizeF() > smallestPoints && !fits())
             font.setPointSizeF(font.pointSizeF() - 0.25);
         return font;
     }

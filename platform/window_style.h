@@ -31,16 +31,19 @@ enum class Border {
 
 // What a font gives up so that a caption fits its room.
 enum class Shrink {
-    Size,     // a quarter point at a time, down to 6 points
+    Size,     // a quarter point at a time, down to 6 points (or the size given)
     Stretch,  // 5 percent narrower at a time, at most 25 percent below the font's own
 };
 
 // `font`, shrunk step by step until `text` fits in `roomWidth` pixels on one
 // line or, when `roomHeight` is given, wrapped at word breaks within
 // roomWidth x roomHeight. A text that fits keeps the font; one that never
-// fits gets the last step.
+// fits gets the last step. Shrink::Size goes no lower than `smallestPoints`.
 QFont fontThatFits(QFont font, const QString& text, int roomWidth, Shrink shrink = Shrink::Size,
-                   int roomHeight = 0);
+                   int roomHeight = 0, double smallestPoints = 6);
+
+// Whether `text` fits in `font` as fontThatFits measures it.
+bool textFits(const QFont& font, const QString& text, int roomWidth, int roomHeight = 0);
 
 // The program's own colours: black text on the grey window, white boxes,
 // navy selection. Every role of every colour group is set, so nothing of a

@@ -9,27 +9,29 @@
 
 namespace {
 
-QString modeText(const ProgramState& s, std::optional<Operation> drill) {
-    if (!drill)
-        return {};
-    switch (*drill) {
+// The caption of a drill's card with its two counts: %1 right, %2 wrong.
+QString scoreText(const ProgramState& s, Operation drill) {
+    switch (drill) {
         case Operation::Addition:
             if (s.AddSpecificOn == True)
-                return QStringLiteral("Addition -  Specific number    Correct ");
+                return Form1::tr("Addition -  Specific number    Correct %1  Incorrect %2");
             if (s.AddSameOn == True)
-                return QStringLiteral("Addition - Add same number      Correct ");
+                return Form1::tr("Addition - Add same number      Correct %1  Incorrect %2");
             if (s.AddSamePlusOneOn)
-                return QStringLiteral("Addition - Same plus 1      Correct ");
-            return QStringLiteral("Addition    Correct ");
+                return Form1::tr("Addition - Same plus 1      Correct %1  Incorrect %2");
+            return Form1::tr("Addition    Correct %1  Incorrect %2");
         case Operation::Subtraction:
-            return s.SubSpecificOn ? QStringLiteral("Subtraction - Specific number    Correct ")
-                                   : QStringLiteral("Subtraction    Correct ");
+            return s.SubSpecificOn
+                       ? Form1::tr("Subtraction - Specific number    Correct %1  Incorrect %2")
+                       : Form1::tr("Subtraction    Correct %1  Incorrect %2");
         case Operation::Multiplication:
-            return s.MulSpecificOn ? QStringLiteral("Mulitplication - Specific number    Correct ")
-                                   : QStringLiteral("Multiplication    Correct ");
+            return s.MulSpecificOn
+                       ? Form1::tr("Mulitplication - Specific number    Correct %1  Incorrect %2")
+                       : Form1::tr("Multiplication    Correct %1  Incorrect %2");
         case Operation::Division:
-            return s.DivSpecificOn ? QStringLiteral("Division - Specific number    Correct ")
-                                   : QStringLiteral("Division    Correct ");
+            return s.DivSpecificOn
+                       ? Form1::tr("Division - Specific number    Correct %1  Incorrect %2")
+                       : Form1::tr("Division    Correct %1  Incorrect %2");
     }
     return {};
 }
@@ -37,11 +39,10 @@ QString modeText(const ProgramState& s, std::optional<Operation> drill) {
 }  // namespace
 
 QString scoreCaption(const ProgramState& s, std::optional<Operation> drill) {
-    const QString mode = modeText(s, drill);
-    if (mode.isEmpty())
+    if (!drill)
         return {};
-    return mode + basic::numberText(s.CorrectCount) + QStringLiteral("  Incorrect ") +
-           basic::numberText(s.IncorrectCount);
+    return scoreText(s, *drill).arg(basic::numberText(s.CorrectCount),
+                                    basic::numberText(s.IncorrectCount));
 }
 
 void addToCount(Integer& count) {

@@ -9,6 +9,8 @@
 #include "practice/problems.h"
 #include "sound/sound_lists.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 enum class Answer { Right, Leave, Ended };
@@ -17,20 +19,20 @@ QString openingCaption(const ProgramState& s, Operation operation) {
     switch (operation) {
         case Operation::Addition: {
             // Unlike the score line, the last mode that applies wins here.
-            QString caption = QStringLiteral("Addition");
+            QString caption = Form1::tr("Addition");
             if (s.AddSameOn == True)
-                caption = QStringLiteral("Addition - Add same number ");
+                caption = Form1::tr("Addition - Add same number ");
             if (s.AddSamePlusOneOn)
-                caption = QStringLiteral("Addition - Number + 1");
+                caption = Form1::tr("Addition - Number + 1");
             if (s.AddSpecificOn == True)
-                caption = QStringLiteral("Addition - Specific number");
+                caption = Form1::tr("Addition - Specific number");
             return caption;
         }
         case Operation::Subtraction:
-            return QStringLiteral("Subtraction");
+            return Form1::tr("Subtraction");
         case Operation::Multiplication:
-            return s.MulSpecificOn ? QStringLiteral("Multiplication - Specific")
-                                   : QStringLiteral("Multiplication");
+            return s.MulSpecificOn ? Form1::tr("Multiplication - Specific")
+                                   : Form1::tr("Multiplication");
         case Operation::Division:
             break;  // division keeps the caption the window has
     }
@@ -54,7 +56,7 @@ private:
     void sound() { playSoundCue(ctx_, kCorrectSound); }
     void pause() { AnswerPause(ctx_, kind_); }
     bool answerIsRight() const {
-        return basic::numberValue(card_.typedAnswer()) == basic::numberValue(s_.AnswerText);
+        return basic::answerValue(card_.typedAnswer()) == basic::numberValue(s_.AnswerText);
     }
 
     AppContext& ctx_;
@@ -85,7 +87,7 @@ void Drill::run() {
     if (ctx_.ending())
         return;
     card_.clearCard();
-    card_.showCaption(QStringLiteral("Numerola for Windows"));
+    card_.showCaption(Form1::tr("Numerola for Windows"));
     card_.hide();
     ctx_.windows.show(WindowId::MENUFORM);
 }
@@ -93,7 +95,7 @@ void Drill::run() {
 bool Drill::runCard() {
     ctx_.random.reseedFromClock();
     if (kind_ == Operation::Division && s_.DivSpecificOn)
-        card_.showCaption(QStringLiteral("DIVISION    SPECIFIC"));
+        card_.showCaption(Form1::tr("DIVISION    SPECIFIC"));
     const std::optional<PracticeCard> drawn = drawPracticeCard(s_, kind_, ctx_.random);
     if (!drawn)
         return false;
@@ -206,7 +208,8 @@ void Drill::rightAnswer() {
 
 void runDrill(AppContext& ctx, Operation operation) {
     if (const std::optional<QString> why = drillCannotDraw(ctx.state, operation)) {
-        ctx.prompts.messageBox(*why, msgbox::kOkExclamation, QStringLiteral("Oops!"));
+        ctx.prompts.messageBox(*why, msgbox::kOkExclamation,
+                               QCoreApplication::translate("Messages", "Oops!"));
         ctx.windows.unload(WindowId::MENURUN);
         ctx.windows.show(WindowId::MENUFORM);
         return;

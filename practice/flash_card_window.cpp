@@ -2,6 +2,7 @@
 #include "practice/flash_card_window.h"
 
 #include "core/app_context.h"
+#include "core/operation.h"
 #include "platform/twips.h"
 #include "platform/window_style.h"
 
@@ -15,14 +16,13 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QShortcut>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
 namespace {
-
-const QString kCaption = QStringLiteral("Numerola for Windows");
 
 // The background picture, stretched over whatever size the control has.
 class PictureBox : public QWidget {
@@ -112,19 +112,40 @@ QAccessibleInterface* toolbarGapAccessible(const QString&, QObject* object) {
 
 // The problem as it is read aloud: "7 plus 5".
 QString spokenProblem(const QString& top, const QString& bottom) {
-    QString sign = bottom.trimmed().left(1);
+    const QString sign = bottom.trimmed().left(1);
     const QString number = bottom.trimmed().mid(1).trimmed();
-    if (sign == QLatin1String("+"))
-        sign = QStringLiteral("plus");
-    else if (sign == QLatin1String("-"))
-        sign = QStringLiteral("minus");
-    else if (sign == QLatin1String("x"))
-        sign = QStringLiteral("times");
-    else if (sign == QString(QChar(0xF7)))
-        sign = QStringLiteral("divided by");
     if (top.trimmed().isEmpty() && number.isEmpty())
-        return QStringLiteral("No problem");
-    return top.trimmed() + QLatin1Char(' ') + sign + QLatin1Char(' ') + number;
+        return Form1::tr("No problem");
+    QString spoken = QStringLiteral("%1 ") + sign + QStringLiteral(" %2");
+    if (const std::optional<Operation> operation = operationOfSign(sign)) {
+        switch (*operation) {
+            case Operation::Addition:
+                spoken = Form1::tr("%1 plus %2");
+                break;
+            case Operation::Subtraction:
+                spoken = Form1::tr("%1 minus %2");
+                break;
+            case Operation::Multiplication:
+                spoken = Form1::tr("%1 times %2");
+                break;
+            case Operation::Division:
+                spoken = Form1::tr("%1 divided by %2");
+                break;
+        }
+    }
+    return spoken.arg(top.trimmed(), number);
+}
+
+// The bottom number with the sign the reader's schools write (the language's
+// own, for display only): "x 7" may show as "· 7".
+QString shownBottom(const QString& bottom) {
+    const qsizetype at = bottom.indexOf(QRegularExpression(QStringLiteral("\\S")));
+    if (at < 0)
+        return bottom;
+    const std::optional<Operation> operation = operationOfSign(bottom.mid(at, 1));
+    if (!operation)
+        return bottom;
+    return bottom.left(at) + shownSignOf(*operation) + bottom.mid(at + 1);
 }
 
 QPushButton* cardButton(QWidget* parent, const QString& name, const QString& caption, double points,
@@ -147,7 +168,7 @@ QPushButton* cardButton(QWidget* parent, const QString& name, const QString& cap
 Form1::Form1(AppContext& ctx) : ctx_(ctx) {
     setObjectName(QStringLiteral("Form1"));
     style::setupWindow(*this, style::Border::Sizable);
-    showCaption(kCaption);
+    showCaption(tr("Numerola for Windows"));
 
     buildCard();
     buildButtons();
@@ -197,7 +218,7 @@ void Form1::buildCard() {
     Text2->installEventFilter(this);
     Text3->installEventFilter(this);
     setFocusProxy(Text3);
-    Text3->setAccessibleName(QStringLiteral("Answer"));
+    Text3->setAccessibleName(tr("Answer"));
     showProblem(QString(), QString());
 
     // Escape leaves as the toolbar's Return to Main Menu does, so a drill can
@@ -208,9 +229,9 @@ void Form1::buildCard() {
 }
 
 void Form1::buildButtons() {
-    COMMAND1 = cardButton(this, QStringLiteral("COMMAND1"), QStringLiteral("ANSWER"), 9.75, true);
-    Command2 = cardButton(this, QStringLiteral("Command2"), QStringLiteral("Stop"), 12, true);
-    Command3 = cardButton(this, QStringLiteral("Command3"), QStringLiteral("OK"), 14.25, false);
+    COMMAND1 = cardButton(this, QStringLiteral("COMMAND1"), tr("ANSWER"), 9.75, true);
+    Command2 = cardButton(this, QStringLiteral("Command2"), tr("Stop"), 12, true);
+    Command3 = cardButton(this, QStringLiteral("Command3"), tr("OK"), 14.25, false);
     connect(COMMAND1, &QPushButton::clicked, this, [this] { answerClick(); });
     connect(Command2, &QPushButton::clicked, this, [this] { stopClick(); });
     connect(Command3, &QPushButton::clicked, this, [this] { okClick(); });
@@ -238,14 +259,12 @@ void Form1::buildToolbar() {
     };
     Button buttons[kButtonCount];
     for (int digit = 0; digit <= 9; ++digit)
-        buttons[digit] = {QStringLiteral("digit%1.png").arg(digit),
-                          QStringLiteral("Click to enter number"), QString::number(digit)};
-    buttons[kEnterAnswer - 1] = {QStringLiteral("enter.png"), QStringLiteral("Enter answer"), {}};
-    buttons[kClearAnswer - 1] = {
-        QStringLiteral("clear.png"), QStringLiteral("Clear answer box"), {}};
-    buttons[kReturnToMenu - 1] = {
-        QStringLiteral("menu.png"), QStringLiteral("Return to Main Menu"), {}};
-    buttons[kExitNumerola - 1] = {QStringLiteral("exit.png"), QStringLiteral("Exit Numerola"), {}};
+        buttons[digit] = {QStringLiteral("digit%1.png").arg(digit), tr("Click to enter number"),
+                          QString::number(digit)};
+    buttons[kEnterAnswer - 1] = {QStringLiteral("enter.png"), tr("Enter answer"), {}};
+    buttons[kClearAnswer - 1] = {QStringLiteral("clear.png"), tr("Clear answer box"), {}};
+    buttons[kReturnToMenu - 1] = {QStringLiteral("menu.png"), tr("Return to Main Menu"), {}};
+    buttons[kExitNumerola - 1] = {QStringLiteral("exit.png"), tr("Exit Numerola"), {}};
 
     for (int index = 1; index <= kButtonCount; ++index) {
         const Button& b = buttons[index - 1];
@@ -348,12 +367,12 @@ bool Form1::pictureHidden() const {
 
 void Form1::showProblem(const QString& top, const QString& bottom) {
     Text1->setText(top);
-    Text2->setText(bottom);
+    Text2->setText(shownBottom(bottom));
     // The numbers read as the problem; the changed names tell a screen
     // reader that a new card is on show.
     const QString spoken = spokenProblem(top, bottom);
-    Text1->setAccessibleName(QStringLiteral("Problem: ") + spoken);
-    Text2->setAccessibleName(QStringLiteral("Bottom number: ") + bottom.trimmed());
+    Text1->setAccessibleName(tr("Problem: %1").arg(spoken));
+    Text2->setAccessibleName(tr("Bottom number: %1").arg(Text2->text().trimmed()));
     Text3->setAccessibleDescription(spoken);
 }
 
@@ -399,7 +418,7 @@ void Form1::showAnswerButton(bool shown) {
 
 void Form1::showStopButton(bool shown) {
     stopShown_ = shown;
-    COMMAND1->setText(shown ? QStringLiteral("STOP") : QStringLiteral("ANSWER"));
+    COMMAND1->setText(shown ? tr("STOP") : tr("ANSWER"));
     COMMAND1->setVisible(shown);
 }
 

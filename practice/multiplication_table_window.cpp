@@ -52,14 +52,14 @@ QTableWidgetItem* cell(const QString& text, bool fixed) {
 FORM6::FORM6(AppContext& ctx) : ctx_(ctx) {
     setObjectName(QStringLiteral("FORM6"));
     style::setupWindow(*this, style::Border::FixedSingle);
-    setWindowTitle(QStringLiteral("Multiplicaton table"));
+    setWindowTitle(tr("Multiplicaton table"));
     setFont(style::font(style::kMsSansSerif, 8.25, true));
 
     MenuBar = new QMenuBar(this);
     MenuBar->setObjectName(QStringLiteral("MenuBar"));
-    CloseMenu = MenuBar->addMenu(QStringLiteral("Close "));
+    CloseMenu = MenuBar->addMenu(tr("Close "));
     CloseMenu->setObjectName(QStringLiteral("CloseMenu"));
-    EXT = CloseMenu->addAction(QStringLiteral("Close"));
+    EXT = CloseMenu->addAction(tr("Close"));
     EXT->setObjectName(QStringLiteral("EXT"));
     connect(EXT, &QAction::triggered, this, [this] { closeTable(); });
     wayback::install(*this, [this] { closeTable(); });

@@ -21,27 +21,27 @@ constexpr int kFactPracticeTop = 3450;
 MENURUN::MENURUN(AppContext& ctx) : ctx_(ctx) {
     setObjectName(QStringLiteral("MENURUN"));
     style::setupWindow(*this, style::Border::FixedDialog);
-    setWindowTitle(QStringLiteral("Practice Flash Cards Menu"));
+    setWindowTitle(tr("Practice Flash Cards Menu"));
     twips::resizeWindow(*this, kWidth, kHeight);
 
     using Role = Panel3D::Role;
     const QFont titleFont = style::font(style::kTimesNewRoman, 18, true);
     const QFont drillFont = style::font(style::kTimesNewRoman, 14, true);
     const QFont menuFont = style::font(style::kTimesNewRoman, 12, true);
-    SSPanel6 = makePanel(this, "SSPanel6", QStringLiteral("Practice Flash Cards Menu"), Role::Label,
+    SSPanel6 = makePanel(this, "SSPanel6", tr("Practice Flash Cards Menu"), Role::Label,
                          {570, 135, 4410, 600}, titleFont);
-    SSPanel1 = makePanel(this, "SSPanel1", QStringLiteral("Addition"), Role::Button,
-                         {1545, 915, 2655, 555}, drillFont);
-    SSPanel2 = makePanel(this, "SSPanel2", QStringLiteral("Subtraction"), Role::Button,
-                         {1545, 1545, 2655, 555}, drillFont);
-    SSPanel3 = makePanel(this, "SSPanel3", QStringLiteral("Multiplication"), Role::Button,
+    SSPanel1 = makePanel(this, "SSPanel1", tr("Addition"), Role::Button, {1545, 915, 2655, 555},
+                         drillFont);
+    SSPanel2 = makePanel(this, "SSPanel2", tr("Subtraction"), Role::Button, {1545, 1545, 2655, 555},
+                         drillFont);
+    SSPanel3 = makePanel(this, "SSPanel3", tr("Multiplication"), Role::Button,
                          {1545, 2175, 2655, 555}, drillFont);
-    SSPanel4 = makePanel(this, "SSPanel4", QStringLiteral("Division"), Role::Button,
-                         {1530, 2805, 2655, 555}, drillFont);
-    SSPanel5 = makePanel(this, "SSPanel5", QStringLiteral("Main Menu"), Role::Button,
-                         {3750, 4050, 1635, 420}, menuFont);
-    factPractice_ = makePanel(this, "PractiseMyFacts", QStringLiteral("Practise my facts"),
-                              Role::Button, {kFactPracticeLeft, kFactPracticeTop, 2655, 480},
+    SSPanel4 = makePanel(this, "SSPanel4", tr("Division"), Role::Button, {1530, 2805, 2655, 555},
+                         drillFont);
+    SSPanel5 = makePanel(this, "SSPanel5", tr("Main Menu"), Role::Button, {3750, 4050, 1635, 420},
+                         menuFont);
+    factPractice_ = makePanel(this, "PractiseMyFacts", tr("Practise my facts"), Role::Button,
+                              {kFactPracticeLeft, kFactPracticeTop, 2655, 480},
                               style::font(style::kTimesNewRoman, 13, true));
 
     connect(SSPanel1, &Panel3D::clicked, this, [&ctx] { runDrill(ctx, Operation::Addition); });

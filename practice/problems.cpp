@@ -4,6 +4,7 @@
 #include "platform/basic_text.h"
 #include "platform/clock.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -21,10 +22,6 @@ Range drawRange(int n) {
     return {std::min(1, n + 2), 1};
 }
 
-QString pleaseChange() {
-    return QStringLiteral("\n\nPlease choose Limits on the main menu and change them.");
-}
-
 std::optional<QString> additionCannotDraw(const ProgramState& s) {
     const int total = s.AddHighestTotal;
     const Range bottom = s.AddSpecificOn == True ? Range{s.AddSpecificNumber, s.AddSpecificNumber}
@@ -33,30 +30,38 @@ std::optional<QString> additionCannotDraw(const ProgramState& s) {
     QString why;
     if (s.AddSamePlusOneOn) {
         if (2 * b + 1 > total)
-            why = QStringLiteral(
-                      "With \"Add same number plus 1\" the smallest sum, %1 + %2, is "
-                      "more than the highest total, %3.")
+            why = QCoreApplication::translate(
+                      "Messages",
+                      "No addition card fits the number limits. With \"Add same number plus "
+                      "1\" the smallest sum, %1 + %2, is more than the highest total, %3.\n\n"
+                      "Please choose Limits on the main menu and change them.")
                       .arg(b + 1)
                       .arg(b)
                       .arg(total);
     } else if (s.AddSameOn == True) {
         if (2 * b > total)
-            why = QStringLiteral(
-                      "With \"Add same number\" the smallest sum, %1 + %1, is more "
-                      "than the highest total, %2.")
+            why = QCoreApplication::translate(
+                      "Messages",
+                      "No addition card fits the number limits. With \"Add same number\" the "
+                      "smallest sum, %1 + %1, is more than the highest total, %2.\n\n"
+                      "Please choose Limits on the main menu and change them.")
                       .arg(b)
                       .arg(total);
     } else {
         const int top = drawRange(total).low;
         if (top + b > total)
-            why = QStringLiteral("The smallest sum, %1 + %2, is more than the highest total, %3.")
+            why = QCoreApplication::translate(
+                      "Messages",
+                      "No addition card fits the number limits. The smallest sum, %1 + %2, is "
+                      "more than the highest total, %3.\n\n"
+                      "Please choose Limits on the main menu and change them.")
                       .arg(top)
                       .arg(b)
                       .arg(total);
     }
     if (why.isEmpty())
         return std::nullopt;
-    return QStringLiteral("No addition card fits the number limits. ") + why + pleaseChange();
+    return why;
 }
 
 std::optional<QString> multiplicationCannotDraw(const ProgramState& s) {
@@ -78,13 +83,14 @@ std::optional<QString> multiplicationCannotDraw(const ProgramState& s) {
     }
     if (smallest <= s.MulHighestTotal)
         return std::nullopt;
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "Messages",
                "No multiplication card fits the number limits. The smallest product, "
-               "%1 x %2, is more than the highest total, %3.")
-               .arg(smallTop)
-               .arg(smallBottom)
-               .arg(s.MulHighestTotal) +
-           pleaseChange();
+               "%1 x %2, is more than the highest total, %3.\n\n"
+               "Please choose Limits on the main menu and change them.")
+        .arg(smallTop)
+        .arg(smallBottom)
+        .arg(s.MulHighestTotal);
 }
 
 PracticeCard addition(const ProgramState& s, RandomSource& random) {

@@ -12,7 +12,7 @@
 namespace {
 
 void endPractice(AppContext& ctx, Form1& card) {
-    card.showCaption(QStringLiteral("Numerola for Windows"));
+    card.showCaption(Form1::tr("Numerola for Windows"));
     card.clearCard();
     card.setAnswerLimit(Form1::kAnswerLimit);
     card.showPracticeStopButton(false);
@@ -41,15 +41,15 @@ void runTimesTablePractice(AppContext& ctx) {
     s.StopPressed = False;
     card.showPracticeStopButton(true);
     int n = 1;
-    card.showCaption(QStringLiteral("Times tables"));
+    card.showCaption(Form1::tr("Times tables"));
     playSoundCue(ctx, kInfoSound);
 
     const QString typed = ctx.prompts.inputBox(
-        QStringLiteral("Enter the number to multiply with. Click the stop button to end."),
-        QStringLiteral("Multiplier"), QStringLiteral("1"));
+        Form1::tr("Enter the number to multiply with. Click the stop button to end."),
+        Form1::tr("Multiplier"), QStringLiteral("1"));
     if (ctx.ending())
         return;
-    const double m = basic::numberValue(typed);
+    const double m = basic::answerValue(typed);
     // A value too large for any number ("1e999") can make no card either.
     if (typed.isEmpty() || m == 0 || !std::isfinite(m)) {
         card.showPracticeStopButton(false);
@@ -67,7 +67,7 @@ void runTimesTablePractice(AppContext& ctx) {
         card.setAnswerLimit(s.AnswerText.size());
 
         const double expected = basic::numberValue(s.AnswerText);
-        while (basic::numberValue(card.typedAnswer()) != expected) {
+        while (basic::answerValue(card.typedAnswer()) != expected) {
             if (!ctx.yield())
                 return;
             if (s.StopPressed == True)

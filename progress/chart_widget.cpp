@@ -2,6 +2,7 @@
 #include "progress/chart_widget.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QHelpEvent>
 #include <QLocale>
@@ -50,8 +51,10 @@ QString dateFormat(bool withYear) {
 
 QString tipOfWeek(const QDate& monday, int tests, double average) {
     const QString week = QLocale().toString(monday, dateFormat(true));
-    return tests == 1 ? QStringLiteral("Week of %1: 1 test, %2%").arg(week).arg(qRound(average))
-                      : QStringLiteral("Week of %1: %2 tests, average %3%")
+    return tests == 1 ? QCoreApplication::translate("Progress", "Week of %1: 1 test, %2%")
+                            .arg(week)
+                            .arg(qRound(average))
+                      : QCoreApplication::translate("Progress", "Week of %1: %2 tests, average %3%")
                             .arg(week)
                             .arg(tests)
                             .arg(qRound(average));

@@ -3,6 +3,7 @@
 
 #include "records/answer_log.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -110,13 +111,15 @@ std::vector<WeakFact> weakestFacts(const std::vector<StudentRow>& rows, int limi
 
 QString weakestText(const std::vector<WeakFact>& weakest) {
     if (weakest.empty())
-        return QStringLiteral("No fact needs practice in this period.");
+        return QCoreApplication::translate("Progress", "No fact needs practice in this period.");
     QStringList facts;
     for (const WeakFact& w : weakest)
         facts << QStringLiteral("%1 (%2)").arg(
-            facts::factText(w.fact),
-            countText(w.students, QStringLiteral("%1 student"), QStringLiteral("%1 students")));
-    return QStringLiteral("The class's weakest facts: %1.").arg(facts.join(QStringLiteral(", ")));
+            facts::shownFactText(w.fact),
+            countText(w.students, QCoreApplication::translate("Progress", "%1 student"),
+                      QCoreApplication::translate("Progress", "%1 students")));
+    return QCoreApplication::translate("Progress", "The class's weakest facts: %1.")
+        .arg(facts.join(QStringLiteral(", ")));
 }
 
 QString fluentText(const OperationFigures& figures) {

@@ -3,6 +3,7 @@
 
 #include "core/app_context.h"
 #include "core/operation.h"
+#include "platform/language.h"
 #include "platform/report_document.h"
 #include "platform/twips.h"
 #include "platform/way_back.h"
@@ -56,7 +57,7 @@ QVariant dateKey(const QDate& date) {
 
 ClassViewWindow::ClassViewWindow(AppContext& ctx) : ctx_(ctx) {
     setObjectName(QStringLiteral("ClassViewWindow"));
-    setWindowTitle(QStringLiteral("Class Progress"));
+    setWindowTitle(tr("Class Progress"));
     style::setupWindow(*this, style::Border::FixedSingle);
     resize(1000, 700);
     // In the middle of the screen, over the window it was opened from.
@@ -65,18 +66,18 @@ ClassViewWindow::ClassViewWindow(AppContext& ctx) : ctx_(ctx) {
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(4);
     auto* top = new QHBoxLayout;
-    auto* heading = new QLabel(QStringLiteral("Every student with results in this folder"), this);
+    auto* heading = new QLabel(tr("Every student with results in this folder"), this);
     heading->setFont(style::font(style::kTimesNewRoman, 14, true));
     top->addWidget(heading, 1);
     period_ = new PeriodChooser(ctx_.clock.now().date(), this);
     top->addWidget(period_);
-    auto* orderLabel = new QLabel(QStringLiteral("Sort:"), this);
+    auto* orderLabel = new QLabel(tr("Sort:"), this);
     top->addWidget(orderLabel);
     order_ = new QComboBox(this);
     order_->setObjectName(QStringLiteral("order"));
-    order_->addItems({QStringLiteral("By name"), QStringLiteral("By need")});
+    order_->addItems({tr("By name"), tr("By need")});
     orderLabel->setBuddy(order_);
-    order_->setAccessibleName(QStringLiteral("Sort the students"));
+    order_->setAccessibleName(tr("Sort the students"));
     top->addWidget(order_);
     layout->addLayout(top);
 
@@ -90,25 +91,22 @@ ClassViewWindow::ClassViewWindow(AppContext& ctx) : ctx_(ctx) {
     layout->addWidget(problems_);
 
     // Headers of two lines, so that fourteen columns fit 1024 pixels.
-    QStringList headers = {QStringLiteral("Student"), QStringLiteral("Tests"),
-                           QStringLiteral("Last test"), QStringLiteral("Date"),
-                           QStringLiteral("Average")};
+    QStringList headers = {tr("Student"), tr("Tests"), tr("Last test"), tr("Date"), tr("Average")};
     for (Operation operation : kOperations)
-        headers << signOf(operation);
+        headers << shownSignOf(operation);
     for (Operation operation : kOperations)
-        headers << QStringLiteral("Fluent\n%1").arg(signOf(operation));
-    headers << QStringLiteral("Last\npractice");
+        headers << tr("Fluent\n%1").arg(shownSignOf(operation));
+    headers << tr("Last\npractice");
     table_ = new QTableWidget(0, int(headers.size()), this);
     table_->setObjectName(QStringLiteral("table"));
     table_->setHorizontalHeaderLabels(headers);
     for (Operation operation : kOperations) {
         table_->horizontalHeaderItem(5 + indexOf(operation))
-            ->setToolTip(QStringLiteral("%1: average and trend").arg(nameOf(operation)));
+            ->setToolTip(tr("%1: average and trend").arg(shownNameOf(operation)));
         table_->horizontalHeaderItem(9 + indexOf(operation))
-            ->setToolTip(QStringLiteral("%1: facts fluent out of all").arg(nameOf(operation)));
+            ->setToolTip(tr("%1: facts fluent out of all").arg(shownNameOf(operation)));
     }
-    table_->horizontalHeaderItem(13)->setToolTip(
-        QStringLiteral("The day of the last fact practice"));
+    table_->horizontalHeaderItem(13)->setToolTip(tr("The day of the last fact practice"));
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -121,13 +119,13 @@ ClassViewWindow::ClassViewWindow(AppContext& ctx) : ctx_(ctx) {
     layout->addWidget(table_, 1);
 
     auto* buttons = new QHBoxLayout;
-    progressButton_ = new QPushButton(QStringLiteral("&Progress of the student"), this);
+    progressButton_ = new QPushButton(tr("&Progress of the student"), this);
     progressButton_->setObjectName(QStringLiteral("progressButton"));
-    exportButton_ = new QPushButton(QStringLiteral("&Export CSV..."), this);
+    exportButton_ = new QPushButton(tr("&Export CSV..."), this);
     exportButton_->setObjectName(QStringLiteral("exportButton"));
-    printButton_ = new QPushButton(QStringLiteral("P&rint..."), this);
+    printButton_ = new QPushButton(tr("P&rint..."), this);
     printButton_->setObjectName(QStringLiteral("printButton"));
-    closeButton_ = new QPushButton(QStringLiteral("Close"), this);
+    closeButton_ = new QPushButton(tr("Close"), this);
     closeButton_->setObjectName(QStringLiteral("closeButton"));
     buttons->addWidget(progressButton_);
     buttons->addStretch(1);
@@ -176,7 +174,8 @@ void ClassViewWindow::fill() {
         std::vector<SortItem*> cells = {
             new SortItem(s.name, s.name), new SortItem(QString::number(s.tests), s.tests),
             new SortItem(s.lastTest, s.lastTest),
-            new SortItem(s.lastDate.toString(Qt::ISODate), dateKey(s.lastDate)),
+            new SortItem(language::dateText(s.lastDate, QStringLiteral("yyyy-MM-dd")),
+                         dateKey(s.lastDate)),
             new SortItem(tested ? QStringLiteral("%1%").arg(qRound(s.average)) : QString(),
                          tested ? QVariant(s.average) : QVariant())};
         for (const std::optional<progress::OperationFigures>& f : s.operations) {
@@ -188,23 +187,24 @@ void ClassViewWindow::fill() {
                                      ? QStringLiteral("%1%").arg(qRound(f->average))
                                      : QStringLiteral("%1% %2")
                                            .arg(qRound(f->average))
-                                           .arg(progress::trendWord(f->trend));
+                                           .arg(progress::shownTrendWord(f->trend));
             auto* item = new SortItem(text, f->average);
             const facts::FactState band = progress::percentBand(f->average);
             item->setBackground(QColor(progress::stateColour(band)));
             item->setForeground(QColor(progress::stateTextColour(band)));
-            item->setToolTip(QStringLiteral("%1: %2 tests, average %3%, trend %4")
-                                 .arg(nameOf(f->operation))
+            item->setToolTip(tr("%1: %2 tests, average %3%, trend %4")
+                                 .arg(shownNameOf(f->operation))
                                  .arg(f->tests)
                                  .arg(qRound(f->average))
-                                 .arg(progress::trendWord(f->trend)));
+                                 .arg(progress::shownTrendWord(f->trend)));
             cells.push_back(item);
         }
         for (const std::optional<progress::OperationFigures>& f : s.operations)
             cells.push_back(f ? new SortItem(progress::fluentText(*f), f->fluent)
                               : new SortItem(QString(), QVariant()));
         cells.push_back(
-            new SortItem(s.lastPractice.toString(Qt::ISODate), dateKey(s.lastPractice)));
+            new SortItem(language::dateText(s.lastPractice, QStringLiteral("yyyy-MM-dd")),
+                         dateKey(s.lastPractice)));
         cells[0]->setData(kRowRole, r);
         if (!s.problems.isEmpty()) {
             cells[0]->setText(s.name + QStringLiteral(" (!)"));
@@ -256,7 +256,7 @@ void ClassViewWindow::openRow(int tableRow) {
 }
 
 void ClassViewWindow::exportCsv() {
-    const auto path = askSavePath(ctx_.prompts, QStringLiteral("Export the class list"),
+    const auto path = askSavePath(ctx_.prompts, tr("Export the class list"),
                                   QStringLiteral("CSV|*.csv"), QStringLiteral("CLASS.CSV"));
     if (!path)
         return;

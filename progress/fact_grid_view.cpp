@@ -3,6 +3,7 @@
 
 #include "progress/fact_look.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -22,9 +23,10 @@ QTableWidget* makeGridTable(const facts::FactModel& model, const Grid& grid, QWi
     const GridSpan& span = grid.span;
     auto* table = new QTableWidget(span.rows(), span.columns(), parent);
     table->setObjectName(QStringLiteral("grid ") + signOf(grid.operation));
-    table->setAccessibleName(QStringLiteral("%1 facts").arg(nameOf(grid.operation)));
+    table->setAccessibleName(
+        QCoreApplication::translate("Progress", "%1 facts").arg(shownNameOf(grid.operation)));
     table->setAccessibleDescription(
-        QStringLiteral("Rows: the %1; columns: the %2.")
+        QCoreApplication::translate("Progress", "Rows: the %1; columns: the %2.")
             .arg(facts::rowMeaning(grid.operation), facts::columnMeaning(grid.operation)));
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->horizontalHeader()->setDefaultSectionSize(kCellWidth);

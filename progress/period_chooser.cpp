@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress/period_chooser.h"
 
+#include "platform/language.h"
+
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHBoxLayout>
@@ -10,7 +12,7 @@ PeriodChooser::PeriodChooser(const QDate& today, QWidget* parent) : QWidget(pare
     setObjectName(QStringLiteral("periodChooser"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* label = new QLabel(QStringLiteral("P&eriod:"), this);
+    auto* label = new QLabel(tr("P&eriod:"), this);
     layout->addWidget(label);
     choice_ = new QComboBox(this);
     choice_->setObjectName(QStringLiteral("period"));
@@ -21,12 +23,12 @@ PeriodChooser::PeriodChooser(const QDate& today, QWidget* parent) : QWidget(pare
     layout->addWidget(choice_);
     from_ = new QDateEdit(today.addDays(1 - progress::kTermWeeks * 7), this);
     from_->setObjectName(QStringLiteral("fromDate"));
-    from_->setAccessibleName(QStringLiteral("First day"));
+    from_->setAccessibleName(tr("First day"));
     to_ = new QDateEdit(today, this);
     to_->setObjectName(QStringLiteral("toDate"));
-    to_->setAccessibleName(QStringLiteral("Last day"));
+    to_->setAccessibleName(tr("Last day"));
     for (QDateEdit* edit : {from_, to_}) {
-        edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        edit->setDisplayFormat(language::dateFormat(QStringLiteral("yyyy-MM-dd")));
         edit->setCalendarPopup(true);
         edit->hide();
     }

@@ -4,7 +4,9 @@
 #include "records/result_record.h"
 #include "records/results_file.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QLocale>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -42,52 +44,56 @@ Period periodOf(PeriodKind kind, const QDate& today, QDate from, QDate to) {
 QString periodChoice(PeriodKind kind) {
     switch (kind) {
         case PeriodKind::Week:
-            return QStringLiteral("This week");
+            return QCoreApplication::translate("Progress", "This week");
         case PeriodKind::Month:
-            return QStringLiteral("This month");
+            return QCoreApplication::translate("Progress", "This month");
         case PeriodKind::Term:
-            return QStringLiteral("This school term");
+            return QCoreApplication::translate("Progress", "This school term");
         case PeriodKind::Year:
-            return QStringLiteral("This year");
+            return QCoreApplication::translate("Progress", "This year");
         case PeriodKind::All:
-            return QStringLiteral("All");
+            return QCoreApplication::translate("Progress", "All");
         case PeriodKind::Dates:
             break;
     }
-    return QStringLiteral("Between two dates");
+    return QCoreApplication::translate("Progress", "Between two dates");
 }
 
 namespace {
 
+// A day as the reader's language writes it in full: "14 December 2026",
+// "14. Dezember 2026".
 QString dayText(const QDate& date) {
-    return date.toString(QStringLiteral("d MMMM yyyy"));
+    return QLocale().toString(date, QCoreApplication::translate("Dates", "d MMMM yyyy"));
 }
 
 }  // namespace
 
 QString periodText(const Period& period) {
     if (!period.from.isValid() && !period.to.isValid())
-        return QStringLiteral("every test and answer kept");
+        return QCoreApplication::translate("Progress", "every test and answer kept");
     QString days;
     if (!period.from.isValid())
-        days = QStringLiteral("up to %1").arg(dayText(period.to));
+        days = QCoreApplication::translate("Progress", "up to %1").arg(dayText(period.to));
     else if (!period.to.isValid())
-        days = QStringLiteral("from %1 on").arg(dayText(period.from));
+        days = QCoreApplication::translate("Progress", "from %1 on").arg(dayText(period.from));
     else if (period.from == period.to)
         days = dayText(period.from);
     else
-        days = QStringLiteral("%1 to %2").arg(dayText(period.from), dayText(period.to));
+        days = QCoreApplication::translate("Progress", "%1 to %2")
+                   .arg(dayText(period.from), dayText(period.to));
     switch (period.kind) {
         case PeriodKind::Week:
-            return QStringLiteral("this week (%1)").arg(days);
+            return QCoreApplication::translate("Progress", "this week (%1)").arg(days);
         case PeriodKind::Month:
-            return QStringLiteral("this month (%1)").arg(days);
+            return QCoreApplication::translate("Progress", "this month (%1)").arg(days);
         case PeriodKind::Term:
-            return QStringLiteral("this school term, the last %1 weeks (%2)")
+            return QCoreApplication::translate("Progress",
+                                               "this school term, the last %1 weeks (%2)")
                 .arg(kTermWeeks)
                 .arg(days);
         case PeriodKind::Year:
-            return QStringLiteral("this year (%1)").arg(days);
+            return QCoreApplication::translate("Progress", "this year (%1)").arg(days);
         default:
             return days;
     }
@@ -130,6 +136,20 @@ QString trendWord(Trend trend) {
             break;
     }
     return QStringLiteral("too few tests");
+}
+
+QString shownTrendWord(Trend trend) {
+    switch (trend) {
+        case Trend::Up:
+            return QCoreApplication::translate("Progress", "up");
+        case Trend::Down:
+            return QCoreApplication::translate("Progress", "down");
+        case Trend::Flat:
+            return QCoreApplication::translate("Progress", "flat");
+        case Trend::TooFew:
+            break;
+    }
+    return QCoreApplication::translate("Progress", "too few tests");
 }
 
 int trendNeedRank(Trend trend) {
@@ -273,8 +293,11 @@ QString countText(int count, const QString& one, const QString& many) {
 QString skippedText(int lines, const QString& logName) {
     if (lines <= 0)
         return QString();
-    return countText(lines, QStringLiteral("%1 line of %2 could not be read and was left out."),
-                     QStringLiteral("%1 lines of %2 could not be read and were left out."))
+    return countText(lines,
+                     QCoreApplication::translate(
+                         "Progress", "%1 line of %2 could not be read and was left out."),
+                     QCoreApplication::translate(
+                         "Progress", "%1 lines of %2 could not be read and were left out."))
         .arg(logName);
 }
 
@@ -375,16 +398,20 @@ QString outsideText(const Grid& grid) {
         return QString();
     QStringList facts;
     for (const facts::Fact& f : grid.outsideListed)
-        facts << facts::factText(f);
+        facts << facts::shownFactText(f);
     QString list = facts.join(QStringLiteral(", "));
     const int more = grid.outsideFacts - int(grid.outsideListed.size());
     if (more > 0)
-        list = QStringLiteral("%1 and %2 more").arg(list).arg(more);
+        list = QCoreApplication::translate("Progress", "%1 and %2 more").arg(list).arg(more);
     const QString answers =
-        countText(grid.outsideAnswers, QStringLiteral("%1 answer"), QStringLiteral("%1 answers"));
-    return countText(grid.outsideFacts,
-                     QStringLiteral("%1 problem (%2) lies outside the grid and is not drawn: %3."),
-                     QStringLiteral("%1 problems (%2) lie outside the grid and are not drawn: %3."))
+        countText(grid.outsideAnswers, QCoreApplication::translate("Progress", "%1 answer"),
+                  QCoreApplication::translate("Progress", "%1 answers"));
+    return countText(
+               grid.outsideFacts,
+               QCoreApplication::translate(
+                   "Progress", "%1 problem (%2) lies outside the grid and is not drawn: %3."),
+               QCoreApplication::translate(
+                   "Progress", "%1 problems (%2) lie outside the grid and are not drawn: %3."))
         .arg(answers, list);
 }
 
@@ -470,15 +497,17 @@ QString recentText(const facts::FactModel& model, const facts::Fact& fact) {
 
 QString factTip(const facts::FactModel& model, const facts::Fact& fact) {
     const facts::FactRecord* record = model.find(fact);
-    const QString name = facts::factText(fact);
+    const QString name = facts::shownFactText(fact);
     if (!record || record->tries() == 0)
         return QStringLiteral("%1: %2").arg(name, facts::stateWord(facts::FactState::NotSeen));
-    const QString right = record->recentTries() == 1
-                              ? QStringLiteral("right %1 of 1 try").arg(record->recentRight())
-                              : QStringLiteral("right %1 of the last %2 tries")
-                                    .arg(record->recentRight())
-                                    .arg(record->recentTries());
-    return QStringLiteral("%1: %2, %3, median %4 s")
+    const QString right =
+        record->recentTries() == 1
+            ? QCoreApplication::translate("Progress", "right %1 of 1 try")
+                  .arg(record->recentRight())
+            : QCoreApplication::translate("Progress", "right %1 of the last %2 tries")
+                  .arg(record->recentRight())
+                  .arg(record->recentTries());
+    return QCoreApplication::translate("Progress", "%1: %2, %3, median %4 s")
         .arg(name, facts::stateWord(record->state()), right)
         .arg(record->medianSeconds(), 0, 'f', 1);
 }

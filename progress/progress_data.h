@@ -62,6 +62,8 @@ constexpr double kTrendChange = 10.0;
 Trend trendOf(std::span<const double> percents);
 // "up", "flat", "down", or "too few tests".
 QString trendWord(Trend trend);
+// The same in the program's language, for a person to read.
+QString shownTrendWord(Trend trend);
 // Down before flat (or too few) before up: the order of need.
 int trendNeedRank(Trend trend);
 

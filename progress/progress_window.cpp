@@ -43,7 +43,7 @@ QPushButton* button(const QString& caption, const QString& name, QWidget* parent
 
 ProgressWindow::ProgressWindow(AppContext& ctx) : ctx_(ctx) {
     setObjectName(QStringLiteral("ProgressWindow"));
-    setWindowTitle(QStringLiteral("Progress"));
+    setWindowTitle(tr("Progress"));
     style::setupWindow(*this, style::Border::FixedSingle);
     resize(1000, 680);
     // In the middle of the screen, over the window it was opened from.
@@ -78,7 +78,7 @@ ProgressWindow::ProgressWindow(AppContext& ctx) : ctx_(ctx) {
     right->addWidget(grids_);
     legend_ = new QLabel(this);
     legend_->setObjectName(QStringLiteral("legend"));
-    legend_->setAccessibleName(QStringLiteral("Legend of the grid's colours"));
+    legend_->setAccessibleName(tr("Legend of the grid's colours"));
     legend_->setWordWrap(true);
     legend_->setMaximumWidth(560);
     right->addWidget(legend_);
@@ -90,25 +90,23 @@ ProgressWindow::ProgressWindow(AppContext& ctx) : ctx_(ctx) {
     right->addStretch(1);
 
     auto* buttons = new QHBoxLayout;
-    auto* reportLabel = new QLabel(QStringLiteral("&Report:"), this);
+    auto* reportLabel = new QLabel(tr("&Report:"), this);
     buttons->addWidget(reportLabel);
     reportKind_ = new QComboBox(this);
     reportKind_->setObjectName(QStringLiteral("reportKind"));
-    reportKind_->addItems({QStringLiteral("Page for parents"), QStringLiteral("Teacher's report")});
+    reportKind_->addItems({tr("Page for parents"), tr("Teacher's report")});
     reportLabel->setBuddy(reportKind_);
     buttons->addWidget(reportKind_);
-    printButton_ = button(QStringLiteral("&Print..."), QStringLiteral("printButton"), this);
-    pdfButton_ = button(QStringLiteral("&Save as PDF..."), QStringLiteral("pdfButton"), this);
-    csvButton_ = button(QStringLiteral("&Export CSV..."), QStringLiteral("csvButton"), this);
-    testButton_ = button(QStringLiteral("&Make a test of these facts..."),
-                         QStringLiteral("testButton"), this);
+    printButton_ = button(tr("&Print..."), QStringLiteral("printButton"), this);
+    pdfButton_ = button(tr("&Save as PDF..."), QStringLiteral("pdfButton"), this);
+    csvButton_ = button(tr("&Export CSV..."), QStringLiteral("csvButton"), this);
+    testButton_ = button(tr("&Make a test of these facts..."), QStringLiteral("testButton"), this);
     testButton_->setToolTip(
-        QStringLiteral("A test file of the facts to practise of the grid shown (at most %1)")
-            .arg(kTestFacts));
+        tr("A test file of the facts to practise of the grid shown (at most %1)").arg(kTestFacts));
     for (QPushButton* b : {printButton_, pdfButton_, csvButton_, testButton_})
         buttons->addWidget(b);
     buttons->addStretch(1);
-    closeButton_ = button(QStringLiteral("Close"), QStringLiteral("closeButton"), this);
+    closeButton_ = button(tr("Close"), QStringLiteral("closeButton"), this);
     buttons->addWidget(closeButton_);
     layout->addLayout(buttons);
 
@@ -131,8 +129,8 @@ void ProgressWindow::showStudent(const QString& resultsPath) {
 
 void ProgressWindow::load(const QString& resultsPath) {
     student_ = progress::loadStudent(resultsPath);
-    heading_->setText(QStringLiteral("Progress of %1").arg(student_.name));
-    setWindowTitle(QStringLiteral("Progress of %1").arg(student_.name));
+    heading_->setText(tr("Progress of %1").arg(student_.name));
+    setWindowTitle(tr("Progress of %1").arg(student_.name));
     fill();
 }
 
@@ -150,51 +148,47 @@ QString ProgressWindow::summaryText() const {
         if (!problem.isEmpty())
             lines << problem;
     if (!student_.hasLog && student_.logProblem.isEmpty())
-        lines << QStringLiteral(
-                     "No answers have been kept for %1 yet, so there is no grid of facts.")
+        lines << tr("No answers have been kept for %1 yet, so there is no grid of facts.")
                      .arg(student_.name);
-    lines << QStringLiteral("Tests taken in this period: %1; answers kept: %2.")
+    lines << tr("Tests taken in this period: %1; answers kept: %2.")
                  .arg(progress_.tests.size())
                  .arg(progress_.answers);
     QStringList averages, fluent;
     for (const progress::OperationFigures& f : progress_.operations) {
         if (f.tests > 0)
             averages << QStringLiteral("%1 %2% (%3)")
-                            .arg(nameOf(f.operation))
+                            .arg(shownNameOf(f.operation))
                             .arg(qRound(f.average))
-                            .arg(progress::trendWord(f.trend));
+                            .arg(progress::shownTrendWord(f.trend));
         if (f.answers > 0)
-            fluent << QStringLiteral("%1 %2 of %3")
-                          .arg(nameOf(f.operation))
-                          .arg(f.fluent)
-                          .arg(f.facts);
+            fluent << tr("%1 %2 of %3").arg(shownNameOf(f.operation)).arg(f.fluent).arg(f.facts);
     }
     if (!averages.isEmpty())
-        lines << QStringLiteral("Average per operation: %1.")
-                     .arg(averages.join(QStringLiteral(", ")));
+        lines << tr("Average per operation: %1.").arg(averages.join(QStringLiteral(", ")));
     if (!fluent.isEmpty())
-        lines << QStringLiteral("Facts fluent: %1.").arg(fluent.join(QStringLiteral(", ")));
+        lines << tr("Facts fluent: %1.").arg(fluent.join(QStringLiteral(", ")));
     QStringList practise;
     for (const facts::Fact& fact : progress_.toPractise)
-        practise << QStringLiteral("%1 (%2 right)")
-                        .arg(facts::factText(fact), progress::recentText(progress_.model, fact));
+        practise << tr("%1 (%2 right)")
+                        .arg(facts::shownFactText(fact),
+                             progress::recentText(progress_.model, fact));
     if (progress_.answers > 0)
-        lines << (practise.isEmpty() ? QStringLiteral("No fact needs practice in this period.")
-                                     : QStringLiteral("Facts to practise: %1.")
-                                           .arg(practise.join(QStringLiteral(", "))));
+        lines << (practise.isEmpty()
+                      ? tr("No fact needs practice in this period.")
+                      : tr("Facts to practise: %1.").arg(practise.join(QStringLiteral(", "))));
     return lines.join(QLatin1Char('\n'));
 }
 
 progress::ChartInput ProgressWindow::chartInput() const {
     progress::ChartInput input;
-    input.title = QStringLiteral("Percent correct per test");
-    input.accessibleName = QStringLiteral("Chart of percent correct per test");
+    input.title = tr("Percent correct per test");
+    input.accessibleName = tr("Chart of percent correct per test");
     std::map<int, progress::ChartSeries> byOperation;  // the tests without answers last
     qint64 first = std::numeric_limits<qint64>::max(), last = std::numeric_limits<qint64>::min();
     for (const progress::TestResult& t : progress_.tests) {
         const int order = t.operation ? indexOf(*t.operation) : int(std::size(kOperations));
         progress::ChartSeries& s = byOperation[order];
-        s.name = t.operation ? nameOf(*t.operation) : QStringLiteral("Stored results");
+        s.name = t.operation ? shownNameOf(*t.operation) : tr("Stored results");
         const qint64 ms = t.time.toMSecsSinceEpoch();
         s.points.push_back({ms, t.percent,
                             QStringLiteral("%1, %2: %3%")
@@ -218,7 +212,7 @@ progress::ChartInput ProgressWindow::chartInput() const {
     input.fromMs = first;
     input.toMs = last;
     progress::ChartSeries honor;
-    honor.name = QStringLiteral("Honor roll (%1%)").arg(progress::kHonorRollPercent);
+    honor.name = tr("Honor roll (%1%)").arg(progress::kHonorRollPercent);
     honor.dashed = true;
     honor.points = {{first, progress::kHonorRollPercent, {}},
                     {last, progress::kHonorRollPercent, {}}};
@@ -233,11 +227,12 @@ void ProgressWindow::buildGrids() {
         delete page;
     }
     for (const progress::Grid& g : progress_.grids)
-        grids_->addTab(progress::makeGridTable(progress_.model, g, grids_), nameOf(g.operation));
+        grids_->addTab(progress::makeGridTable(progress_.model, g, grids_),
+                       shownNameOf(g.operation));
     if (progress_.grids.empty()) {
-        auto* none = new QLabel(QStringLiteral("No answers in this period."), grids_);
+        auto* none = new QLabel(tr("No answers in this period."), grids_);
         none->setObjectName(QStringLiteral("noGrid"));
-        grids_->addTab(none, QStringLiteral("Facts"));
+        grids_->addTab(none, tr("Facts"));
     }
     testButton_->setEnabled(!progress_.grids.empty());
     showGridNotes();
@@ -261,7 +256,7 @@ void ProgressWindow::showGridNotes() {
                                                                 : progress::stateMark(state),
                              facts::stateWord(state));
     legend_->setText(swatches + QStringLiteral("<br>") +
-                     QStringLiteral("Rows: the %1; columns: the %2. %3")
+                     tr("Rows: the %1; columns: the %2. %3")
                          .arg(facts::rowMeaning(g.operation), facts::columnMeaning(g.operation),
                               progress::gridLegend())
                          .toHtmlEscaped());
@@ -297,10 +292,9 @@ void ProgressWindow::printReport() {
 void ProgressWindow::saveReportAsPdf() {
     const ReportKind kind = chosenReport();
     const auto path = askSavePath(
-        ctx_.prompts, QStringLiteral("Save the report as PDF"), QStringLiteral("PDF|*.pdf"),
-        kind == ReportKind::ForTeacher
-            ? QStringLiteral("%1 progress.pdf").arg(student_.name)
-            : QStringLiteral("%1 progress for parents.pdf").arg(student_.name));
+        ctx_.prompts, tr("Save the report as PDF"), QStringLiteral("PDF|*.pdf"),
+        kind == ReportKind::ForTeacher ? tr("%1 progress.pdf").arg(student_.name)
+                                       : tr("%1 progress for parents.pdf").arg(student_.name));
     if (!path)
         return;
     const report::Document report = reportOf(kind);
@@ -314,7 +308,7 @@ void ProgressWindow::saveReportAsPdf() {
 void ProgressWindow::exportCsv() {
     // The period's answers as the log keeps them, and beside them one row
     // per test.
-    const QString title = QStringLiteral("Export the answers as CSV");
+    const QString title = tr("Export the answers as CSV");
     const auto path = askSavePath(ctx_.prompts, title, QStringLiteral("CSV|*.csv"),
                                   student_.name + QStringLiteral(" answers.csv"));
     if (!path)
@@ -334,7 +328,7 @@ void ProgressWindow::exportCsv() {
         return;
     }
     ctx_.prompts.messageBox(
-        QStringLiteral("The answers were written to %1 and the tests to %2.")
+        tr("The answers were written to %1 and the tests to %2.")
             .arg(QDir::toNativeSeparators(*path), QDir::toNativeSeparators(testsPath)),
         msgbox::kOkOnly, title);
 }
@@ -344,7 +338,7 @@ void ProgressWindow::makeTest() {
     if (shown < 0 || shown >= int(progress_.grids.size()))
         return;
     const Operation operation = progress_.grids[size_t(shown)].operation;
-    const QString title = QStringLiteral("Make a test of these facts");
+    const QString title = tr("Make a test of these facts");
     // A test file holds one operation, in 16-bit numbers, with answers that
     // fit the answer box.
     std::vector<ProblemRecord> records = {
@@ -360,19 +354,18 @@ void ProgressWindow::makeTest() {
             !testfile::answerCanBeTyped(operation, problem))
             continue;
         records.push_back(problem);
-        listed << facts::factText(fact);
+        listed << facts::shownFactText(fact);
     }
     if (listed.isEmpty()) {
-        ctx_.prompts.messageBox(
-            QStringLiteral("No %1 fact needs practice in this period, so no test was made.")
-                .arg(nameOf(operation).toLower()),
-            msgbox::kOkOnly, title);
+        ctx_.prompts.messageBox(tr("No %1 fact needs practice in this period, so no test was made.")
+                                    .arg(shownNameOf(operation).toLower()),
+                                msgbox::kOkOnly, title);
         return;
     }
-    const auto path = askSavePath(
-        ctx_.prompts, QStringLiteral("Save a test of %1's facts to practise").arg(student_.name),
-        QStringLiteral("Test|*.TST"),
-        QStringLiteral("%1 %2.TST").arg(student_.name, nameOf(operation).toLower()));
+    const auto path =
+        askSavePath(ctx_.prompts, tr("Save a test of %1's facts to practise").arg(student_.name),
+                    QStringLiteral("Test|*.TST"),
+                    QStringLiteral("%1 %2.TST").arg(student_.name, nameOf(operation).toLower()));
     if (!path)
         return;
     QString error;
@@ -381,8 +374,8 @@ void ProgressWindow::makeTest() {
         return;
     }
     ctx_.prompts.messageBox(
-        progress::countText(int(listed.size()), QStringLiteral("The test %2 holds %1 fact: %3."),
-                            QStringLiteral("The test %2 holds %1 facts: %3."))
+        progress::countText(int(listed.size()), tr("The test %2 holds %1 fact: %3."),
+                            tr("The test %2 holds %1 facts: %3."))
             .arg(QFileInfo(*path).fileName(), listed.join(QStringLiteral(", "))),
         msgbox::kOkOnly, title);
 }

@@ -3,6 +3,7 @@
 
 #include "platform/whole_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -13,7 +14,7 @@ bool writeReportFile(const QString& path, const QByteArray& bytes, QString* mess
     if (saveWholeFile(path, bytes, &reason))
         return true;
     if (message)
-        *message = QStringLiteral("The file %1 could not be written: %2")
+        *message = QCoreApplication::translate("Progress", "The file %1 could not be written: %2")
                        .arg(QDir::toNativeSeparators(path), reason);
     return false;
 }

@@ -6,6 +6,7 @@
 #include "platform/data_file.h"
 #include "records/student_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -191,7 +192,8 @@ QString logPathForStudent(const QString& studentName, const QDir& folder) {
 bool appendAnswer(const QString& path, const Answer& answer, QString* error, int lockWaitMs) {
     auto fail = [&](const QString& reason) {
         if (error)
-            *error = QStringLiteral("The answer could not be kept in the answer log %1: %2")
+            *error = QCoreApplication::translate(
+                         "Messages", "The answer could not be kept in the answer log %1: %2")
                          .arg(QDir::toNativeSeparators(path), reason);
         return false;
     };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/fact_model.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <tuple>
@@ -19,6 +20,13 @@ bool isWhole(double value) {
 
 QString factText(const Fact& fact) {
     return QStringLiteral("%1 %2 %3").arg(fact.top).arg(signOf(fact.operation)).arg(fact.bottom);
+}
+
+QString shownFactText(const Fact& fact) {
+    return QStringLiteral("%1 %2 %3")
+        .arg(fact.top)
+        .arg(shownSignOf(fact.operation))
+        .arg(fact.bottom);
 }
 
 double rightAnswerOf(const Fact& fact) {
@@ -88,37 +96,37 @@ Fact factAt(Operation operation, Cell cell) {
 QString rowMeaning(Operation operation) {
     switch (operation) {
         case Operation::Subtraction:
-            return QStringLiteral("number taken away");
+            return QCoreApplication::translate("Facts", "number taken away");
         case Operation::Division:
-            return QStringLiteral("divisor");
+            return QCoreApplication::translate("Facts", "divisor");
         default:
-            return QStringLiteral("top number");
+            return QCoreApplication::translate("Facts", "top number");
     }
 }
 
 QString columnMeaning(Operation operation) {
     switch (operation) {
         case Operation::Subtraction:
-            return QStringLiteral("difference");
+            return QCoreApplication::translate("Facts", "difference");
         case Operation::Division:
-            return QStringLiteral("quotient");
+            return QCoreApplication::translate("Facts", "quotient");
         default:
-            return QStringLiteral("bottom number");
+            return QCoreApplication::translate("Facts", "bottom number");
     }
 }
 
 QString stateWord(FactState state) {
     switch (state) {
         case FactState::NotSeen:
-            return QStringLiteral("not yet seen");
+            return QCoreApplication::translate("Facts", "not yet seen");
         case FactState::NeedsPractice:
-            return QStringLiteral("needs practice");
+            return QCoreApplication::translate("Facts", "needs practice");
         case FactState::Learning:
-            return QStringLiteral("learning");
+            return QCoreApplication::translate("Facts", "learning");
         case FactState::Fluent:
-            return QStringLiteral("fluent");
+            return QCoreApplication::translate("Facts", "fluent");
         case FactState::Kept:
-            return QStringLiteral("kept");
+            return QCoreApplication::translate("Facts", "kept");
     }
     return {};
 }

@@ -38,8 +38,11 @@ struct Fact {
     friend bool operator==(const Fact&, const Fact&) = default;
 };
 
-// "7 x 8", with the program's signs.
+// "7 x 8", with the program's signs, as files and exports write it.
 QString factText(const Fact& fact);
+// The same for a person to read, with the signs of the program's language
+// (shownSignOf): "7 x 8" in English, "7 · 8" in German.
+QString shownFactText(const Fact& fact);
 // The right answer: the sum, difference, product or (whole) quotient.
 double rightAnswerOf(const Fact& fact);
 

@@ -5,6 +5,7 @@
 #include "platform/whole_file.h"
 #include "records/result_record.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -22,18 +23,20 @@ Loaded read(const QString& fileName) {
     if (file.status != datafile::Status::Read)
         return {Loaded::Status::Refused,
                 {},
-                QStringLiteral("The honor roll %1, so it is not shown and is left as it is; "
-                               "no names can be added to it until that is put right.")
+                QCoreApplication::translate(
+                    "Messages",
+                    "The honor roll %1, so it is not shown and is left as it is; no names can "
+                    "be added to it until that is put right.")
                     .arg(datafile::describe(fileName, file))};
     Loaded loaded{Loaded::Status::Read, {}, {}};
     bool cut = false;
     loaded.entries = entriesFromBytes(file.bytes, kLongestEntry, &cut);
     if (cut)
-        loaded.message = QStringLiteral(
+        loaded.message = QCoreApplication::translate(
+                             "Messages",
                              "The honor roll %1 holds lines longer than %2 characters; they are "
                              "shown cut short and will be saved that way.")
-                             .arg(fileName)
-                             .arg(kLongestEntry);
+                             .arg(fileName, QString::number(kLongestEntry));
     return loaded;
 }
 
@@ -84,7 +87,8 @@ QByteArray fileBytes(const QStringList& entries) {
 bool save(const QStringList& entries, QString* error, const QString& fileName) {
     if (const std::optional<QString> problem = datafile::replaceProblem(fileName)) {
         if (error)
-            *error = QStringLiteral(
+            *error = QCoreApplication::translate(
+                         "Messages",
                          "The honor roll could not be saved: %1 %2, so it is left as "
                          "it is.")
                          .arg(fileName, *problem);
@@ -94,7 +98,8 @@ bool save(const QStringList& entries, QString* error, const QString& fileName) {
     if (saveWholeFile(fileName, fileBytes(entries), &why))
         return true;
     if (error)
-        *error = QStringLiteral("The honor roll could not be saved in the file %1: %2")
+        *error = QCoreApplication::translate("Messages",
+                                             "The honor roll could not be saved in the file %1: %2")
                      .arg(fileName, why);
     return false;
 }

@@ -3,6 +3,8 @@
 
 #include "platform/basic_text.h"
 
+#include <QCoreApplication>
+
 int roundedPercent(Single percent) {
     return static_cast<int>(basic::roundHalfAwayFromZero(percent));
 }
@@ -20,18 +22,20 @@ PassScore scorePass(int total, int answered, int wrong, const std::vector<Proble
     const int p = score.rounded;
     if (p == 0) {
         // A score of 0 is written without the leading blank of a number.
-        score.correctText = QStringLiteral("0% CORRECT");
-        score.incorrectText = QStringLiteral("100% INCORRECT");
+        score.correctText = QCoreApplication::translate("NUMREG7", "%1% CORRECT").arg(0);
+        score.incorrectText = QCoreApplication::translate("NUMREG7", "%1% INCORRECT").arg(100);
     } else {
-        score.correctText = basic::numberText(p) + QStringLiteral("% CORRECT");
-        score.incorrectText = basic::numberText(100 - p) + QStringLiteral("% INCORRECT");
+        score.correctText =
+            QCoreApplication::translate("NUMREG7", "%1% CORRECT").arg(basic::numberText(p));
+        score.incorrectText =
+            QCoreApplication::translate("NUMREG7", "%1% INCORRECT").arg(basic::numberText(100 - p));
     }
     score.problems = basic::numberText(n);
     score.correct = basic::numberText(d - w);
     score.incorrect = basic::numberText(n - d + w);
     score.finished = basic::numberText(d);
     score.notFinished = basic::numberText(n - d);
-    score.offerRedo = basic::numberValue(score.incorrectText) != 0;
+    score.offerRedo = p != 100;  // what is shown as incorrect is not 0
     score.congratulate = graded && p > 89;
 
     for (int k = 1; k <= w && k < static_cast<int>(missed.size()); ++k)

@@ -4,6 +4,7 @@
 #include "platform/basic_text.h"
 #include "platform/data_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -63,7 +64,8 @@ bool appendRecord(const QString& fileName, const ::ResultRecord& record, QString
     QString reason;
     const bool ok = datafile::appendAt(fileName, &appendOffset, recordBytes(record), &reason);
     if (!ok && error)
-        *error = QStringLiteral("The result could not be stored in the file %1: %2")
+        *error = QCoreApplication::translate("Messages",
+                                             "The result could not be stored in the file %1: %2")
                      .arg(fileName, reason);
     return ok;
 }

@@ -4,6 +4,7 @@
 #include "platform/basic_text.h"
 #include "platform/data_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -89,7 +90,9 @@ QString averageText(const std::vector<ResultRecord>& records) {
         records.empty() ? 0
                         : basic::roundHalfAwayFromZero(sum / static_cast<double>(records.size()));
     const QString number = average == 0 ? QStringLiteral("0") : basic::numberText(average);
-    return QStringLiteral("Test Average") + number + QStringLiteral("%");
+    return QCoreApplication::translate("Form2", "Test Average%1%",
+                                       "the average of a student's tests: \"Test Average 85%\"")
+        .arg(number);
 }
 
 QString studentName(const QString& path) {

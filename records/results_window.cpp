@@ -13,6 +13,7 @@
 #include "records/test_session.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QStyle>
@@ -25,7 +26,7 @@ NUMREG7::NUMREG7(AppContext& ctx) : ctx_(ctx) {
     setFont(windowFont);
     twips::resizeWindow(*this, kWidth, kHeight);
     // No caption: the name is for screen readers.
-    setAccessibleName(QStringLiteral("Test results and honor roll"));
+    setAccessibleName(tr("Test results and honor roll"));
 
     buildScore(windowFont);
     buildTimes(windowFont);
@@ -45,9 +46,9 @@ NUMREG7::~NUMREG7() = default;
 void NUMREG7::buildScore(const QFont& font) {
     Label18 =
         makePanel(this, "Label18", QString(), Panel3D::Role::Label, {2535, 150, 2580, 525}, font);
-    Label1 = makePanel(this, "Label1", QStringLiteral("% Correct"), Panel3D::Role::Label,
+    Label1 = makePanel(this, "Label1", tr("% Correct"), Panel3D::Role::Label,
                        {2550, 720, 2535, 300}, font);
-    Label2 = makePanel(this, "Label2", QStringLiteral("% Incorrect"), Panel3D::Role::Label,
+    Label2 = makePanel(this, "Label2", tr("% Incorrect"), Panel3D::Role::Label,
                        {2535, 1110, 2565, 300}, font);
 
     const int rowTops[] = {195, 465, 750, 1035, 1305};
@@ -65,18 +66,18 @@ void NUMREG7::buildScore(const QFont& font) {
 }
 
 void NUMREG7::buildTimes(const QFont& font) {
-    Label14 = makePanel(this, "Label14", QStringLiteral("Test time"), Panel3D::Role::Label,
+    Label14 = makePanel(this, "Label14", tr("Test time"), Panel3D::Role::Label,
                         {135, 1680, 1230, 240}, font);
     Label15 =
         makePanel(this, "Label15", QString(), Panel3D::Role::Label, {1485, 1680, 2565, 240}, font);
-    Label16 = makePanel(this, "Label16", QStringLiteral("Finish time"), Panel3D::Role::Label,
+    Label16 = makePanel(this, "Label16", tr("Finish time"), Panel3D::Role::Label,
                         {135, 1950, 1230, 240}, font);
     Label17 =
         makePanel(this, "Label17", QString(), Panel3D::Role::Label, {1485, 1950, 2565, 240}, font);
 }
 
 void NUMREG7::buildCongratulations() {
-    Label13 = makePanel(this, "Label13", QStringLiteral("CONGRATULATIONS"), Panel3D::Role::Label,
+    Label13 = makePanel(this, "Label13", tr("CONGRATULATIONS"), Panel3D::Role::Label,
                         {1260, 2475, 3960, 570}, style::font(style::kMsSansSerif, 9.75, true));
     Label13->setTextColor(style::fromBgr(0x00800080));
     Label13->hide();
@@ -90,7 +91,7 @@ void NUMREG7::buildCongratulations() {
 }
 
 void NUMREG7::buildHonorRoll(const QFont& font) {
-    Label19 = makePanel(this, "Label19", QStringLiteral("Honor Roll"), Panel3D::Role::Label,
+    Label19 = makePanel(this, "Label19", tr("Honor Roll"), Panel3D::Role::Label,
                         {5775, 105, 1920, 315}, font);
     Panel3d1 =
         makePanel(this, "Panel3d1", QString(), Panel3D::Role::Label, {5475, 495, 2280, 2145}, font);
@@ -101,14 +102,14 @@ void NUMREG7::buildHonorRoll(const QFont& font) {
 
 void NUMREG7::buildButtons() {
     const QFont buttonFont = style::font(style::kMsSansSerif, 9.75, true);
-    Command3 = makePanel(this, "Command3", QStringLiteral("Clear Honor Roll"),
-                         Panel3D::Role::Button, {5475, 2685, 2280, 435}, buttonFont);
-    Command2 = makePanel(this, "Command2", QStringLiteral("Print"), Panel3D::Role::Button,
+    Command3 = makePanel(this, "Command3", tr("Clear Honor Roll"), Panel3D::Role::Button,
+                         {5475, 2685, 2280, 435}, buttonFont);
+    Command2 = makePanel(this, "Command2", tr("Print"), Panel3D::Role::Button,
                          {3495, 3255, 1215, 390}, buttonFont);
-    Command1 = makePanel(this, "Command1", QStringLiteral("Continue"), Panel3D::Role::Button,
+    Command1 = makePanel(this, "Command1", tr("Continue"), Panel3D::Role::Button,
                          {3480, 3690, 1215, 390}, buttonFont);
 
-    Check1 = new QCheckBox(QStringLiteral("Redo incorrect problems"), this);
+    Check1 = new QCheckBox(tr("Redo incorrect problems"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
     twips::place(*Check1, 195, 3555, 2535, 285);
 
@@ -136,7 +137,7 @@ void NUMREG7::loadHonorRoll() {
     List1->addItems(roll.entries);
     if (roll.status == honorroll::Loaded::Status::Missing)
         ctx_.prompts.messageBox(
-            QStringLiteral("The honor roll file wasn't found.  A new one will be created."));
+            tr("The honor roll file wasn't found.  A new one will be created."));
     else if (!roll.message.isEmpty())
         ctx_.prompts.messageBox(roll.message, msgbox::kOkExclamation);
 }
@@ -232,33 +233,34 @@ void NUMREG7::print() {
         return;
     }
     QString error;
-    if (!ctx_.printer.printPage(image, &text, QStringLiteral("Numerola results"), &error))
-        ctx_.prompts.messageBox(
-            error.isEmpty() ? QStringLiteral("The results could not be printed.") : error,
-            msgbox::kOkExclamation);
+    if (!ctx_.printer.printPage(
+            image, &text, QCoreApplication::translate("ResultsPage", "Numerola results"), &error))
+        ctx_.prompts.messageBox(error.isEmpty() ? tr("The results could not be printed.") : error,
+                                msgbox::kOkExclamation);
 }
 
 void NUMREG7::offerPdf(const QImage& image, QTextDocument& text) {
-    const QString title = QStringLiteral("Save the results as PDF");
-    if (ctx_.prompts.messageBox(QStringLiteral("No printer is set up on this computer.  Save the "
-                                               "page as a PDF file instead?"),
+    const QString title = tr("Save the results as PDF");
+    if (ctx_.prompts.messageBox(tr("No printer is set up on this computer.  Save the "
+                                   "page as a PDF file instead?"),
                                 msgbox::kYesNoQuestion, title) != msgbox::kYes)
         return;
     const QString name = session_ ? session_->student.trimmed() : QString();
-    const std::optional<QString> path = askSavePath(
-        ctx_.prompts, title, QStringLiteral("PDF|*.pdf"),
-        (name.isEmpty() ? QString() : name + QLatin1Char(' ')) + QStringLiteral("results.pdf"));
+    const std::optional<QString> path =
+        askSavePath(ctx_.prompts, title, QStringLiteral("PDF|*.pdf"),
+                    (name.isEmpty() ? QString() : name + QLatin1Char(' ')) + tr("results.pdf"));
     if (!path)
         return;
     QString error;
-    if (!savePageAsPdf(image, &text, *path, QStringLiteral("Numerola results"), &error))
+    if (!savePageAsPdf(image, &text, *path,
+                       QCoreApplication::translate("ResultsPage", "Numerola results"), &error))
         ctx_.prompts.messageBox(error, msgbox::kOkExclamation);
 }
 
 void NUMREG7::clearHonorRoll() {
-    const int answer = ctx_.prompts.messageBox(
-        QStringLiteral("Click the OK button to erase all names from the Honor Roll."),
-        msgbox::kOkCancelExclamation, QStringLiteral("New Honor Roll"));
+    const int answer =
+        ctx_.prompts.messageBox(tr("Click the OK button to erase all names from the Honor Roll."),
+                                msgbox::kOkCancelExclamation, tr("New Honor Roll"));
     if (answer == msgbox::kOk) {
         roll_.clear();
         List1->clear();

@@ -18,12 +18,6 @@
 #include <QListWidget>
 #include <limits>
 
-namespace {
-
-const QString kHeading = QStringLiteral("Test record for ");
-
-}  // namespace
-
 Form2::Form2(AppContext& ctx) : ctx_(ctx) {
     setObjectName(QStringLiteral("Form2"));
     style::setupWindow(*this, style::Border::Sizable);
@@ -31,11 +25,10 @@ Form2::Form2(AppContext& ctx) : ctx_(ctx) {
     setFont(font);
     twips::resizeWindow(*this, kWidth, kHeight);
 
-    Panel3d2 =
-        makePanel(this, "Panel3d2", kHeading, Panel3D::Role::Label, {825, 255, 3510, 750}, font);
-    SSPanel2 =
-        makePanel(this, "SSPanel2", QStringLiteral("   Date           Correct      Test name"),
-                  Panel3D::Role::Label, {375, 1050, 3450, 315}, font);
+    Panel3d2 = makePanel(this, "Panel3d2", tr("Test record for %1").arg(QString()),
+                         Panel3D::Role::Label, {825, 255, 3510, 750}, font);
+    SSPanel2 = makePanel(this, "SSPanel2", tr("   Date           Correct      Test name"),
+                         Panel3D::Role::Label, {375, 1050, 3450, 315}, font);
 
     Panel3d1 =
         makePanel(this, "Panel3d1", QString(), Panel3D::Role::Label, {360, 1410, 4515, 3015}, font);
@@ -51,15 +44,15 @@ Form2::Form2(AppContext& ctx) : ctx_(ctx) {
 
     Panel3d3 =
         makePanel(this, "Panel3d3", QString(), Panel3D::Role::Label, {1065, 4665, 3150, 330}, font);
-    Command3d1 = makePanel(this, "Command3d1", QStringLiteral("Clear list"), Panel3D::Role::Button,
+    Command3d1 = makePanel(this, "Command3d1", tr("Clear list"), Panel3D::Role::Button,
                            {450, 5160, 1215, 405}, font);
-    Command3d2 = makePanel(this, "Command3d2", QStringLiteral("Continue"), Panel3D::Role::Button,
+    Command3d2 = makePanel(this, "Command3d2", tr("Continue"), Panel3D::Role::Button,
                            {3720, 5175, 1215, 405}, font);
 
-    ProgressButton = makePanel(this, "ProgressButton", QStringLiteral("Progress"),
-                               Panel3D::Role::Button, {1935, 5160, 1515, 405}, font);
+    ProgressButton = makePanel(this, "ProgressButton", tr("Progress"), Panel3D::Role::Button,
+                               {1935, 5160, 1515, 405}, font);
     ProgressButton->setAccessibleDescription(
-        QStringLiteral("Shows this student's progress: a chart, a grid of facts and reports"));
+        tr("Shows this student's progress: a chart, a grid of facts and reports"));
     connect(ProgressButton, &Panel3D::clicked, this,
             [this] { ShowStudentProgress(ctx_, ctx_.state.TestFilePath); });
 
@@ -71,8 +64,8 @@ Form2::Form2(AppContext& ctx) : ctx_(ctx) {
 void Form2::clearList() {
     PlaySoundFile(ctx_, ctx_.state.InfoSound);
     const int answer = ctx_.prompts.messageBox(
-        QStringLiteral("Click the OK button to clear the results list for this student."),
-        msgbox::kOkCancelExclamation, QStringLiteral("New Test Results"));
+        tr("Click the OK button to clear the results list for this student."),
+        msgbox::kOkCancelExclamation, tr("New Test Results"));
     if (answer != msgbox::kOk)
         return;
     List1->clear();
@@ -82,10 +75,10 @@ void Form2::clearList() {
     if (!file.exists() || file.remove())
         return;
     ctx_.prompts.messageBox(
-        QStringLiteral("The results file %1 could not be deleted (%2). The results are still "
-                       "stored in it.")
+        tr("The results file %1 could not be deleted (%2). The results are still "
+           "stored in it.")
             .arg(QDir::toNativeSeparators(path), file.errorString()),
-        msgbox::kOkExclamation, QStringLiteral("New Test Results"));
+        msgbox::kOkExclamation, tr("New Test Results"));
 }
 
 void Form2::continueToMenu() {
@@ -102,7 +95,7 @@ void Form2::ShowStudentResults() {
         return;
     }
     ctx_.state.TestFilePath = *path;
-    Panel3d2->setCaption(kHeading + results::studentName(*path));
+    Panel3d2->setCaption(tr("Test record for %1").arg(results::studentName(*path)));
     const std::optional<std::vector<ResultRecord>> records = readRecords(*path);
     if (!records) {
         continueToMenu();
@@ -115,7 +108,7 @@ void Form2::ShowStudentResults() {
 
 std::optional<QString> Form2::chooseResultsFile() {
     const std::optional<QString> chosen = ctx_.prompts.openFile(
-        QStringLiteral("Open test results file"), QStringLiteral("*.rlt"), QStringLiteral("*.rlt"));
+        tr("Open test results file"), QStringLiteral("*.rlt"), QStringLiteral("*.rlt"));
     if (!chosen || QFileInfo(*chosen).fileName().isEmpty())
         return std::nullopt;
     // One child, one file.
@@ -140,13 +133,13 @@ std::optional<std::vector<ResultRecord>> Form2::readRecords(const QString& path)
         static_cast<Integer>(std::min<size_t>(records.size(), std::numeric_limits<Integer>::max()));
     if (!problem.isEmpty()) {
         ctx_.prompts.messageBox(
-            QStringLiteral("The results file %1, so its results cannot be shown.").arg(problem),
-            msgbox::kOkExclamation, QStringLiteral("Studen Results"));
+            tr("The results file %1, so its results cannot be shown.").arg(problem),
+            msgbox::kOkExclamation, tr("Studen Results"));
         return std::nullopt;
     }
     if (records.empty()) {
-        ctx_.prompts.messageBox(QStringLiteral("There are no results for this student."),
-                                msgbox::kOkOnly, QStringLiteral("Studen Results"));
+        ctx_.prompts.messageBox(tr("There are no results for this student."), msgbox::kOkOnly,
+                                tr("Studen Results"));
         return std::nullopt;
     }
     return records;

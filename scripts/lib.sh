@@ -4,7 +4,10 @@
 
 # Packages to build and run the program.
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config ccache qt6-base-dev libqt6printsupport6
-                libsndfile1-dev libpulse-dev libgtest-dev fonts-liberation fonts-dejavu-core)
+                libsndfile1-dev libpulse-dev libgtest-dev fonts-liberation fonts-dejavu-core
+                # the translations: lrelease, CMake's Qt6::LinguistTools, and Qt's
+                # own texts (its dialogs' buttons) in every language
+                qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 # Further packages to make the Debian package.
 PACKAGE_PACKAGES=(dpkg-dev file)
 # Further packages the tests need: a sound server to listen to, PDF tools.
@@ -15,6 +18,26 @@ TEST_PACKAGES=(pulseaudio pulseaudio-utils poppler-utils
                # a class folder on a network file system: an SSH server on
                # the loopback address and sshfs mounts of one folder
                openssh-server sshfs)
+
+# Qt's translation tools, as Debian installs them, and how the program runs
+# lupdate: no line numbers in the files (code that moves changes nothing
+# there), no texts the code no longer has.
+LUPDATE=/usr/lib/qt6/bin/lupdate
+LUPDATE_OPTIONS=(-silent -no-obsolete -locations none -extensions cpp,h -I .)
+
+# The folders whose texts a person reads: every folder of the program that
+# holds C++ files, less those that only drive or measure it.
+translated_folders() {
+    local folder
+    for folder in "$ROOT"/*/; do
+        folder=$(basename "$folder")
+        case "$folder" in
+            tests | tools | bench | fuzz | build*) continue ;;
+        esac
+        compgen -G "$ROOT/$folder/*.cpp" >/dev/null && echo "$folder"
+    done
+    return 0
+}
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -4,6 +4,7 @@
 #include "platform/basic_text.h"
 #include "practice/problems.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace limits {
@@ -11,26 +12,37 @@ namespace limits {
 const std::array<LimitBox, kBoxCount>& limitBoxes() {
     static const std::array<LimitBox, kBoxCount> boxes = {{
         {&ProgramState::AddHighestTotal, 2, 999,
-         QStringLiteral("You have entered an incorrect value for Addition(Highest Total).")},
+         QT_TRANSLATE_NOOP("LIMITSFORM",
+                           "You have entered an incorrect value for Addition(Highest Total).")},
         {&ProgramState::MulHighestTotal, 1, 144,
-         QStringLiteral("You have entered an incorrect value for Multiplication(Highest Total).")},
+         QT_TRANSLATE_NOOP(
+             "LIMITSFORM",
+             "You have entered an incorrect value for Multiplication(Highest Total).")},
         {&ProgramState::MulHighestMultiplier, 1, 12,
-         QStringLiteral(
+         QT_TRANSLATE_NOOP(
+             "LIMITSFORM",
              "You have entered an incorrect value for Multiplication(Highest Multiplier)")},
         {&ProgramState::MulSpecificMultiplier, 1, 12,
-         QStringLiteral(
+         QT_TRANSLATE_NOOP(
+             "LIMITSFORM",
              "You have entered an incorrect value for Multiplication(Specific Multiplier)")},
         {&ProgramState::DivHighestDivisor, 1, 12,
-         QStringLiteral("You have entered an incorrect value for Division(Highest Divisor)")},
+         QT_TRANSLATE_NOOP("LIMITSFORM",
+                           "You have entered an incorrect value for Division(Highest Divisor)")},
         {&ProgramState::DivSpecificDivisor, 1, 12,
-         QStringLiteral("You have entered an incorrect value for Division(Specific Divisor)")},
+         QT_TRANSLATE_NOOP("LIMITSFORM",
+                           "You have entered an incorrect value for Division(Specific Divisor)")},
         {&ProgramState::SubHighestSubtractor, 1, 144,
-         QStringLiteral("You have entered an incorrect value for Subtraction(Highest Subtractor)")},
+         QT_TRANSLATE_NOOP(
+             "LIMITSFORM",
+             "You have entered an incorrect value for Subtraction(Highest Subtractor)")},
         {&ProgramState::SubSpecificSubtractor, 1, 144,
-         QStringLiteral(
+         QT_TRANSLATE_NOOP(
+             "LIMITSFORM",
              "You have entered an incorrect value for Subtraction(Specific Subtractor)")},
         {&ProgramState::AddSpecificNumber, 1, 144,
-         QStringLiteral("You have entered an incorrect value for Addition(Specific Number)")},
+         QT_TRANSLATE_NOOP("LIMITSFORM",
+                           "You have entered an incorrect value for Addition(Specific Number)")},
     }};
     return boxes;
 }
@@ -71,8 +83,9 @@ void switchOnAdditionMode(ProgramState& state, AdditionChoice choice) {
 
 namespace {
 
+// A mode's name as its label in the window shows it, in quotes.
 QString quoted(const char* name) {
-    return QLatin1Char('"') + QLatin1String(name) + QLatin1Char('"');
+    return QLatin1Char('"') + QCoreApplication::translate("LIMITSFORM", name) + QLatin1Char('"');
 }
 
 QString number(int value) {
@@ -91,24 +104,42 @@ QString additionReason(const ProgramState& s) {
     const int top = plusOne ? bottom + 1 : same ? bottom : 1;
     const int sum = top + bottom;
 
-    QStringList modes;
-    if (plusOne)
-        modes << quoted("Add same number plus 1");
-    else if (same)
-        modes << quoted("Add same number");
-    if (specific)
-        modes << quoted("Add specific number");
-    QString text = QStringLiteral("No addition card fits these limits: ");
-    if (!modes.isEmpty())
-        text +=
-            QStringLiteral("with ") + modes.join(QStringLiteral(" and ")) + QStringLiteral(" on, ");
-    text += QStringLiteral(
-                "the smallest card would be %1 + %2 = %3, more than the highest "
-                "total %4.\n\nRaise the highest total for addition to at least %3")
-                .arg(number(top), number(bottom), number(sum), number(s.AddHighestTotal));
-    text += specific ? QStringLiteral(", or select ") + quoted("Add specific number") +
-                           QStringLiteral(" and enter a smaller number.")
-                     : QStringLiteral(".");
+    // %1 + %2 = %3 is the smallest card, %4 the highest total, %5 and %6 the
+    // modes that are on.
+    const QString mode = plusOne ? quoted(QT_TRANSLATE_NOOP("LIMITSFORM", "Add same number plus 1"))
+                                 : quoted(QT_TRANSLATE_NOOP("LIMITSFORM", "Add same number"));
+    const QString specificMode = quoted(QT_TRANSLATE_NOOP("LIMITSFORM", "Add specific number"));
+    QString text;
+    if ((plusOne || same) && specific)
+        text = QCoreApplication::translate(
+                   "LIMITSFORM",
+                   "No addition card fits these limits: with %5 and %6 on, the smallest card "
+                   "would be %1 + %2 = %3, more than the highest total %4.\n\nRaise the highest "
+                   "total for addition to at least %3, or select %6 and enter a smaller number.")
+                   .arg(number(top), number(bottom), number(sum), number(s.AddHighestTotal), mode,
+                        specificMode);
+    else if (plusOne || same)
+        text = QCoreApplication::translate(
+                   "LIMITSFORM",
+                   "No addition card fits these limits: with %5 on, the smallest card would be "
+                   "%1 + %2 = %3, more than the highest total %4.\n\nRaise the highest total for "
+                   "addition to at least %3.")
+                   .arg(number(top), number(bottom), number(sum), number(s.AddHighestTotal), mode);
+    else if (specific)
+        text = QCoreApplication::translate(
+                   "LIMITSFORM",
+                   "No addition card fits these limits: with %5 on, the smallest card would be "
+                   "%1 + %2 = %3, more than the highest total %4.\n\nRaise the highest total for "
+                   "addition to at least %3, or select %5 and enter a smaller number.")
+                   .arg(number(top), number(bottom), number(sum), number(s.AddHighestTotal),
+                        specificMode);
+    else
+        text = QCoreApplication::translate(
+                   "LIMITSFORM",
+                   "No addition card fits these limits: the smallest card would be %1 + %2 = "
+                   "%3, more than the highest total %4.\n\nRaise the highest total for addition "
+                   "to at least %3.")
+                   .arg(number(top), number(bottom), number(sum), number(s.AddHighestTotal));
     return text;
 }
 
@@ -116,18 +147,21 @@ QString multiplicationReason(const ProgramState& s) {
     const bool specific = s.MulSpecificOn;
     const int bottom = specific ? s.MulSpecificMultiplier : 1;
     const int product = 1 * bottom;
-
-    QString text = QStringLiteral("No multiplication card fits these limits: ");
     if (specific)
-        text += QStringLiteral("with ") + quoted("Specific multiplier") + QStringLiteral(" on, ");
-    text += QStringLiteral(
-                "the smallest card would be 1 x %1 = %2, more than the highest total "
-                "%3.\n\nRaise the highest total for multiplication to at least %2")
-                .arg(number(bottom), number(product), number(s.MulHighestTotal));
-    text += specific ? QStringLiteral(", or check ") + quoted("Specific multiplier") +
-                           QStringLiteral(" and enter a smaller multiplier.")
-                     : QStringLiteral(".");
-    return text;
+        return QCoreApplication::translate(
+                   "LIMITSFORM",
+                   "No multiplication card fits these limits: with %4 on, the smallest card "
+                   "would be 1 x %1 = %2, more than the highest total %3.\n\nRaise the highest "
+                   "total for multiplication to at least %2, or check %4 and enter a smaller "
+                   "multiplier.")
+            .arg(number(bottom), number(product), number(s.MulHighestTotal),
+                 quoted(QT_TRANSLATE_NOOP("LIMITSFORM", "Specific multiplier")));
+    return QCoreApplication::translate(
+               "LIMITSFORM",
+               "No multiplication card fits these limits: the smallest card would be 1 x %1 = "
+               "%2, more than the highest total %3.\n\nRaise the highest total for "
+               "multiplication to at least %2.")
+        .arg(number(bottom), number(product), number(s.MulHighestTotal));
 }
 
 }  // namespace

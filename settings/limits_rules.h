@@ -19,7 +19,7 @@ struct LimitBox {
     Integer ProgramState::*variable;
     Integer lowest;
     Integer highest;
-    QString message;
+    const char* message;  // in English; the window shows it in its language (LIMITSFORM)
 };
 
 constexpr size_t kBoxCount = 9;

@@ -12,6 +12,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <utility>
@@ -29,8 +30,6 @@ constexpr int kModeLabelWidth = 2130;
 constexpr int kRangeLabelHeight = 240;
 constexpr int kModeLabelHeight = 285;
 constexpr int kSwitchSize = 255;
-
-const QString kOops = QStringLiteral("Oops!");
 
 QFont windowFont() {
     return style::font(style::kTimesNewRoman, 9.75);
@@ -70,17 +69,16 @@ LIMITSFORM::LIMITSFORM(AppContext& ctx) : ctx_(ctx) {
     twips::resizeWindow(*this, kWidth, kHeight);
     setFixedSize(size());
 
-    SSPanel12 = makePanel(this, QStringLiteral("SSPanel12"), QStringLiteral("Limits Entry"),
-                          Panel3D::Role::Label, {1080, 0, 3720, 480},
-                          style::font(style::kTimesNewRoman, 12, true));
+    SSPanel12 =
+        makePanel(this, QStringLiteral("SSPanel12"), tr("Limits Entry"), Panel3D::Role::Label,
+                  {1080, 0, 3720, 480}, style::font(style::kTimesNewRoman, 12, true));
 
     buildRangeFrames();
     buildModeFrames();
     nameForScreenReaders();
 
-    SSPanel17 =
-        makePanel(this, QStringLiteral("SSPanel17"), QStringLiteral("OK"), Panel3D::Role::Button,
-                  {4170, 6300, 945, 420}, style::font(style::kTimesNewRoman, 9.75, true));
+    SSPanel17 = makePanel(this, QStringLiteral("SSPanel17"), tr("OK"), Panel3D::Role::Button,
+                          {4170, 6300, 945, 420}, style::font(style::kTimesNewRoman, 9.75, true));
     connect(SSPanel17, &Panel3D::clicked, this, &LIMITSFORM::okClicked);
     // OK is the way out, with its checks: bad values keep the window open.
     wayback::install(*this, [this] { okClicked(); });
@@ -89,40 +87,36 @@ LIMITSFORM::LIMITSFORM(AppContext& ctx) : ctx_(ctx) {
 }
 
 void LIMITSFORM::buildRangeFrames() {
-    Frame2 = makeFrame(this, "Frame2", QStringLiteral("Addition"), 795, 525, 1680, 1590);
-    SSPanel5 = makePanel(Frame2, "SSPanel5", QStringLiteral("Highest total"), Panel3D::Role::Label,
+    Frame2 = makeFrame(this, "Frame2", tr("Addition"), 795, 525, 1680, 1590);
+    SSPanel5 = makePanel(Frame2, "SSPanel5", tr("Highest total"), Panel3D::Role::Label,
                          {45, 285, kRangeLabelWidth, kRangeLabelHeight}, windowFont());
     Text1 = makeBox(Frame2, "Text1", 405, 555);
 
-    Frame3 = makeFrame(this, "Frame3", QStringLiteral("Multiplication"), 795, 2130, 1680, 1710);
-    SSPanel3 = makePanel(Frame3, "SSPanel3", QStringLiteral("Highest total"), Panel3D::Role::Label,
+    Frame3 = makeFrame(this, "Frame3", tr("Multiplication"), 795, 2130, 1680, 1710);
+    SSPanel3 = makePanel(Frame3, "SSPanel3", tr("Highest total"), Panel3D::Role::Label,
                          {45, 225, kRangeLabelWidth, kRangeLabelHeight}, windowFont());
     Text2 = makeBox(Frame3, "Text2", 420, 465);
-    SSPanel4 =
-        makePanel(Frame3, "SSPanel4", QStringLiteral("Highest multiiplier"), Panel3D::Role::Label,
-                  {45, 915, kRangeLabelWidth, kRangeLabelHeight}, windowFont());
+    SSPanel4 = makePanel(Frame3, "SSPanel4", tr("Highest multiiplier"), Panel3D::Role::Label,
+                         {45, 915, kRangeLabelWidth, kRangeLabelHeight}, windowFont());
     Text3 = makeBox(Frame3, "Text3", 420, 1170);
 
-    Frame4 = makeFrame(this, "Frame4", QStringLiteral("Division"), 795, 3855, 1680, 1200);
-    SSPanel10 =
-        makePanel(Frame4, "SSPanel10", QStringLiteral("Highest divsor"), Panel3D::Role::Label,
-                  {45, 285, kRangeLabelWidth, kRangeLabelHeight}, windowFont());
+    Frame4 = makeFrame(this, "Frame4", tr("Division"), 795, 3855, 1680, 1200);
+    SSPanel10 = makePanel(Frame4, "SSPanel10", tr("Highest divsor"), Panel3D::Role::Label,
+                          {45, 285, kRangeLabelWidth, kRangeLabelHeight}, windowFont());
     Text5 = makeBox(Frame4, "Text5", 420, 555);
 
-    Frame7 = makeFrame(this, "Frame7", QStringLiteral("Subtraction"), 795, 5070, 1680, 1200);
-    SSPanel13 =
-        makePanel(Frame7, "SSPanel13", QStringLiteral("Highest subtractor"), Panel3D::Role::Label,
-                  {45, 285, kRangeLabelWidth, kRangeLabelHeight}, windowFont());
+    Frame7 = makeFrame(this, "Frame7", tr("Subtraction"), 795, 5070, 1680, 1200);
+    SSPanel13 = makePanel(Frame7, "SSPanel13", tr("Highest subtractor"), Panel3D::Role::Label,
+                          {45, 285, kRangeLabelWidth, kRangeLabelHeight}, windowFont());
     Text7 = makeBox(Frame7, "Text7", 420, 555);
 }
 
 void LIMITSFORM::buildModeFrames() {
-    Frame1 = makeFrame(this, "Frame1", QStringLiteral("Addition"), 2550, 525, 2550, 1590);
+    Frame1 = makeFrame(this, "Frame1", tr("Addition"), 2550, 525, 2550, 1590);
     options_ = new QButtonGroup(this);
     const char* optionPanels[] = {"SSPanel6", "SSPanel7", "SSPanel8"};
-    const QString optionTexts[] = {QStringLiteral("Add same number"),
-                                   QStringLiteral("Add same number plus 1"),
-                                   QStringLiteral("Add specific number")};
+    const QString optionTexts[] = {tr("Add same number"), tr("Add same number plus 1"),
+                                   tr("Add specific number")};
     Panel3D** optionLabels[] = {&SSPanel6, &SSPanel7, &SSPanel8};
     for (int i = 0; i < 3; ++i) {
         const int top = 270 + 300 * i;
@@ -135,25 +129,22 @@ void LIMITSFORM::buildModeFrames() {
     }
     Text9 = makeBox(Frame1, "Text9", 945, 1140);
 
-    Frame5 = makeFrame(this, "Frame5", QStringLiteral("Multiplication"), 2565, 2130, 2550, 1710);
+    Frame5 = makeFrame(this, "Frame5", tr("Multiplication"), 2565, 2130, 2550, 1710);
     Check1 = makeSwitch<QCheckBox>(Frame5, QStringLiteral("Check1"), 90, 405);
-    SSPanel14 =
-        makePanel(Frame5, "SSPanel14", QStringLiteral("Specific multiplier"), Panel3D::Role::Label,
-                  {375, 390, kModeLabelWidth, kModeLabelHeight}, windowFont());
+    SSPanel14 = makePanel(Frame5, "SSPanel14", tr("Specific multiplier"), Panel3D::Role::Label,
+                          {375, 390, kModeLabelWidth, kModeLabelHeight}, windowFont());
     Text4 = makeBox(Frame5, "Text4", 930, 780);
 
-    Frame6 = makeFrame(this, "Frame6", QStringLiteral("Division"), 2580, 3855, 2550, 1200);
+    Frame6 = makeFrame(this, "Frame6", tr("Division"), 2580, 3855, 2550, 1200);
     Check2 = makeSwitch<QCheckBox>(Frame6, QStringLiteral("Check2"), 90, 300);
-    SSPanel11 =
-        makePanel(Frame6, "SSPanel11", QStringLiteral("Specific divisor"), Panel3D::Role::Label,
-                  {375, 285, kModeLabelWidth, kModeLabelHeight}, windowFont());
+    SSPanel11 = makePanel(Frame6, "SSPanel11", tr("Specific divisor"), Panel3D::Role::Label,
+                          {375, 285, kModeLabelWidth, kModeLabelHeight}, windowFont());
     Text6 = makeBox(Frame6, "Text6", 930, 645);
 
-    Frame8 = makeFrame(this, "Frame8", QStringLiteral("Subtraction"), 2565, 5070, 2550, 1200);
+    Frame8 = makeFrame(this, "Frame8", tr("Subtraction"), 2565, 5070, 2550, 1200);
     Check3 = makeSwitch<QCheckBox>(Frame8, QStringLiteral("Check3"), 90, 300);
-    SSPanel16 =
-        makePanel(Frame8, "SSPanel16", QStringLiteral("Specific subtractor"), Panel3D::Role::Label,
-                  {375, 285, kModeLabelWidth, kModeLabelHeight}, windowFont());
+    SSPanel16 = makePanel(Frame8, "SSPanel16", tr("Specific subtractor"), Panel3D::Role::Label,
+                          {375, 285, kModeLabelWidth, kModeLabelHeight}, windowFont());
     Text8 = makeBox(Frame8, "Text8", 930, 630);
 
     // A specific mode follows its box at every click, not only at OK.
@@ -240,7 +231,8 @@ void LIMITSFORM::okClicked() {
     for (size_t i = 0; i < all.size(); ++i)
         texts[i] = all[i]->text();
     if (const auto faulty = limits::storeBoxTexts(ctx_.state, texts)) {
-        ctx_.prompts.messageBox(limits::limitBoxes()[*faulty].message, msgbox::kOkOnly, kOops);
+        ctx_.prompts.messageBox(tr(limits::limitBoxes()[*faulty].message), msgbox::kOkOnly,
+                                QCoreApplication::translate("Messages", "Oops!"));
         LimitTextBox* box = all[*faulty];
         box->clear();
         if (box->isEnabled())
@@ -252,7 +244,8 @@ void LIMITSFORM::okClicked() {
     ProgramState after = ctx_.state;
     limits::switchOnAdditionMode(after, additionChoice());
     if (const auto reason = limits::noCardReason(after)) {
-        ctx_.prompts.messageBox(*reason, msgbox::kOkOnly, kOops);
+        ctx_.prompts.messageBox(*reason, msgbox::kOkOnly,
+                                QCoreApplication::translate("Messages", "Oops!"));
         return;
     }
     limits::switchOnAdditionMode(ctx_.state, additionChoice());

@@ -3,10 +3,11 @@
 
 #include "platform/basic_text.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 PauseEntry readPauseEntry(const QString& answer) {
-    const double product = basic::numberValue(answer) * 1000.0;
+    const double product = basic::answerValue(answer) * 1000.0;
     if (product == 0.0)
         return {};
     // NaN fails every comparison, so test for the accepted range, not against it.
@@ -21,6 +22,7 @@ QString pausePreset(int milliseconds) {
 }
 
 QString refusedPauseMessage() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "PREFMENU",
         "The pause must be from .001 to 65.535 seconds. The pause has not been changed.");
 }

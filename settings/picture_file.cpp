@@ -4,6 +4,7 @@
 #include "platform/data_file.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -41,20 +42,26 @@ std::optional<QPixmap> readPicture(const QString& path, QString* whyNot) {
                                                       : QImageReader::FileNotFoundError) {
             case QImageReader::FileNotFoundError:
                 if (file.status != datafile::Status::Missing) {
-                    reason = QStringLiteral("The file %1.").arg(file.reason);
+                    reason = QCoreApplication::translate("PREFMENU", "The file %1.",
+                                                         "\"The file is a link.\"")
+                                 .arg(file.reason);
                     break;
                 }
-                reason = QStringLiteral("The file could not be found or opened.");
+                reason = QCoreApplication::translate("PREFMENU",
+                                                     "The file could not be found or opened.");
                 break;
             case QImageReader::UnsupportedFormatError:
-                reason = QStringLiteral("The file is not a picture this program can read.");
+                reason = QCoreApplication::translate(
+                    "PREFMENU", "The file is not a picture this program can read.");
                 break;
             default:
-                reason = QStringLiteral(
+                reason = QCoreApplication::translate(
+                    "PREFMENU",
                     "The file is damaged, or the picture is too large for the memory available.");
                 break;
         }
-        *whyNot = QStringLiteral(
+        *whyNot = QCoreApplication::translate(
+                      "PREFMENU",
                       "The picture %1 could not be loaded. %2 The picture shown before "
                       "has been kept.")
                       .arg(QDir::toNativeSeparators(path), reason);

@@ -90,15 +90,15 @@ void PREFMENU::build() {
     const QFont labelFont = style::font(style::kTimesNewRoman, 8.25, true);
     using Role = Panel3D::Role;
 
-    SSPanel13 = makePanel(this, "SSPanel13", QStringLiteral("Preferences Entry"), Role::Label,
+    SSPanel13 = makePanel(this, "SSPanel13", tr("Preferences Entry"), Role::Label,
                           {975, 60, 3630, 495}, font());
     buildOptions(frameFont, labelFont);
     buildSounds(frameFont, labelFont);
     buildPictures(frameFont, labelFont);
-    SSPanel14 = makePanel(this, "SSPanel14", QStringLiteral("Multiplication table"), Role::Button,
+    SSPanel14 = makePanel(this, "SSPanel14", tr("Multiplication table"), Role::Button,
                           {945, 4935, 1950, 450}, font());
-    SSPanel17 = makePanel(this, "SSPanel17", QStringLiteral("OK"), Role::Button,
-                          {3705, 4935, 945, 450}, font());
+    SSPanel17 =
+        makePanel(this, "SSPanel17", tr("OK"), Role::Button, {3705, 4935, 945, 450}, font());
 
     // A style sheet cuts the frames and what they hold off from the window's
     // palette (they would take the desktop's): they get the window's own.
@@ -111,42 +111,41 @@ void PREFMENU::build() {
 
 void PREFMENU::buildOptions(const QFont& frameFont, const QFont& labelFont) {
     using Role = Panel3D::Role;
-    Frame1 = makeFrame(this, "Frame1", QStringLiteral("Options"), frameFont, 915, 630, 3750, 1455);
-    Check1 = makeCheck(Frame1, "Check1", QStringLiteral("Enter key on"), 165, 375);
-    SSPanel3 = makePanel(Frame1, "SSPanel3", QStringLiteral("Enter key on"), Role::Label,
-                         {405, 390, 1065, 360}, labelFont);
-    SSPanel4 = makePanel(Frame1, "SSPanel4", QStringLiteral("Set pause"), Role::Button,
-                         {1725, 360, 1605, 360}, frameFont);
-    Check4 = makeCheck(Frame1, "Check4", QStringLiteral("Answer on"), 180, 780);
-    SSPanel1 = makePanel(Frame1, "SSPanel1", QStringLiteral("Answer on"), Role::Label,
-                         {435, 810, 1005, 360}, labelFont);
-    SSPanel5 = makePanel(Frame1, "SSPanel5", QStringLiteral("Move flashcard"), Role::Button,
+    Frame1 = makeFrame(this, "Frame1", tr("Options"), frameFont, 915, 630, 3750, 1455);
+    Check1 = makeCheck(Frame1, "Check1", tr("Enter key on"), 165, 375);
+    SSPanel3 = makePanel(Frame1, "SSPanel3", tr("Enter key on"), Role::Label, {405, 390, 1065, 360},
+                         labelFont);
+    SSPanel4 = makePanel(Frame1, "SSPanel4", tr("Set pause"), Role::Button, {1725, 360, 1605, 360},
+                         frameFont);
+    Check4 = makeCheck(Frame1, "Check4", tr("Answer on"), 180, 780);
+    SSPanel1 = makePanel(Frame1, "SSPanel1", tr("Answer on"), Role::Label, {435, 810, 1005, 360},
+                         labelFont);
+    SSPanel5 = makePanel(Frame1, "SSPanel5", tr("Move flashcard"), Role::Button,
                          {1740, 900, 1590, 360}, frameFont);
 }
 
 void PREFMENU::buildSounds(const QFont& frameFont, const QFont& labelFont) {
     using Role = Panel3D::Role;
-    Frame2 = makeFrame(this, "Frame2", QStringLiteral("Sounds"), frameFont, 915, 2130, 3750, 1290);
-    Check2 = makeCheck(Frame2, "Check2", QStringLiteral("Sound on"), 210, 270);
-    SSPanel6 = makePanel(Frame2, "SSPanel6", QStringLiteral("Sound on"), Role::Label,
-                         {465, 285, 930, 360}, labelFont);
-    SSPanel7 = makePanel(Frame2, "SSPanel7", QStringLiteral("Modify list"), Role::Button,
+    Frame2 = makeFrame(this, "Frame2", tr("Sounds"), frameFont, 915, 2130, 3750, 1290);
+    Check2 = makeCheck(Frame2, "Check2", tr("Sound on"), 210, 270);
+    SSPanel6 =
+        makePanel(Frame2, "SSPanel6", tr("Sound on"), Role::Label, {465, 285, 930, 360}, labelFont);
+    SSPanel7 = makePanel(Frame2, "SSPanel7", tr("Modify list"), Role::Button,
                          {1725, 270, 1590, 360}, frameFont);
-    Check3 = makeCheck(Frame2, "Check3", QStringLiteral("Random on"), 210, 615);
-    SSPanel9 = makePanel(Frame2, "SSPanel9", QStringLiteral("Random on"), Role::Label,
-                         {510, 630, 1005, 360}, labelFont);
-    SSPanel8 = makePanel(Frame2, "SSPanel8", QStringLiteral("Default sounds"), Role::Button,
+    Check3 = makeCheck(Frame2, "Check3", tr("Random on"), 210, 615);
+    SSPanel9 = makePanel(Frame2, "SSPanel9", tr("Random on"), Role::Label, {510, 630, 1005, 360},
+                         labelFont);
+    SSPanel8 = makePanel(Frame2, "SSPanel8", tr("Default sounds"), Role::Button,
                          {1725, 720, 1590, 360}, frameFont);
 }
 
 void PREFMENU::buildPictures(const QFont& frameFont, const QFont& labelFont) {
     using Role = Panel3D::Role;
-    Frame3 =
-        makeFrame(this, "Frame3", QStringLiteral("Pictures"), frameFont, 930, 3480, 3750, 1290);
-    Check5 = makeCheck(Frame3, "Check5", QStringLiteral("No picture"), 210, 450);
-    SSPanel11 = makePanel(Frame3, "SSPanel11", QStringLiteral("No picture"), Role::Label,
-                          {450, 465, 930, 360}, labelFont);
-    SSPanel12 = makePanel(Frame3, "SSPanel12", QStringLiteral("Load new picture"), Role::Button,
+    Frame3 = makeFrame(this, "Frame3", tr("Pictures"), frameFont, 930, 3480, 3750, 1290);
+    Check5 = makeCheck(Frame3, "Check5", tr("No picture"), 210, 450);
+    SSPanel11 = makePanel(Frame3, "SSPanel11", tr("No picture"), Role::Label, {450, 465, 930, 360},
+                          labelFont);
+    SSPanel12 = makePanel(Frame3, "SSPanel12", tr("Load new picture"), Role::Button,
                           {1725, 465, 1590, 360}, frameFont);
 }
 
@@ -167,17 +166,16 @@ void PREFMENU::setPause() {
     PlaySoundFile(ctx_, ctx_.state.InfoSound);
     Form1& form = card();
     const QString answer = ctx_.prompts.inputBox(
-        QStringLiteral("Enter the number of seconds you wish to pause after the answer is "
-                       "entered.  Use decimal numbers to pause less than 1 second. Example - .1 ."),
-        QStringLiteral("Timer"), pausePreset(form.pause()));
+        tr("Enter the number of seconds you wish to pause after the answer is "
+           "entered.  Use decimal numbers to pause less than 1 second. Example - .1 ."),
+        tr("Timer"), pausePreset(form.pause()));
     const PauseEntry entry = readPauseEntry(answer);
     switch (entry.outcome) {
         case PauseEntry::Outcome::Set:
             form.setPause(entry.milliseconds);
             break;
         case PauseEntry::Outcome::Refuse:
-            ctx_.prompts.messageBox(refusedPauseMessage(), msgbox::kOkOnly,
-                                    QStringLiteral("Oops!"));
+            ctx_.prompts.messageBox(refusedPauseMessage(), msgbox::kOkOnly, tr("Oops!"));
             break;
         case PauseEntry::Outcome::Keep:
             break;
@@ -191,10 +189,10 @@ void PREFMENU::moveFlashcard() {
     Form1& form = card();
     form.beginMoveCard();
     playSoundCue(ctx_, kInfoSound);
-    ctx_.prompts.messageBox(QStringLiteral("Click anywhere on the screen to move the card.") +
+    ctx_.prompts.messageBox(tr("Click anywhere on the screen to move the card.") +
                                 QStringLiteral("\n\r") +
-                                QStringLiteral("Click on the OK button when you are done."),
-                            msgbox::kOkOnly, QStringLiteral("Move flashcard"));
+                                tr("Click on the OK button when you are done."),
+                            msgbox::kOkOnly, tr("Move flashcard"));
     form.setCursor(Qt::SizeAllCursor);
     ctx_.state.MoveCardMode = true;
 }
@@ -209,15 +207,15 @@ void PREFMENU::loadNewPicture() {
     form.raise();
     form.beginPictureChoice();
 
-    const std::optional<QString> path = ctx_.prompts.openFile(
-        QStringLiteral("New Picture"), QStringLiteral("*.bmp"), QStringLiteral("*.bmp"));
+    const std::optional<QString> path =
+        ctx_.prompts.openFile(tr("New Picture"), QStringLiteral("*.bmp"), QStringLiteral("*.bmp"));
     if (!path)
         return;
     QString whyNot;
     if (const std::optional<QPixmap> picture = readPicture(*path, &whyNot))
         form.setPicture(*picture);
     else
-        ctx_.prompts.messageBox(whyNot, msgbox::kOkOnly, QStringLiteral("Error Message"));
+        ctx_.prompts.messageBox(whyNot, msgbox::kOkOnly, tr("Error Message"));
 }
 
 void PREFMENU::applyAndLeave() {

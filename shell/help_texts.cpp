@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/help_texts.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -9,8 +10,9 @@ std::vector<HelpTopic> makeTopics() {
     using W = WindowId;
     return {
         {QStringLiteral("start"),
-         QStringLiteral("Welcome to Numerola!"),
-         QStringLiteral(
+         QCoreApplication::translate("Help", "Welcome to Numerola!"),
+         QCoreApplication::translate(
+             "Help",
              "<p>Numerola helps you practise adding, subtracting, multiplying and dividing "
              "with flash cards. You can also take tests that a teacher makes for you.</p>"
              "<p>Press <b>F1</b> in any window to open this help at the page for that "
@@ -21,8 +23,9 @@ std::vector<HelpTopic> makeTopics() {
              "Numerola makes them when you leave through <b>Exit Numerola</b>.</p>"),
          {W::Form3, W::HelpWindow}},
         {QStringLiteral("menu"),
-         QStringLiteral("The main menu"),
-         QStringLiteral(
+         QCoreApplication::translate("Help", "The main menu"),
+         QCoreApplication::translate(
+             "Help",
              "<p>This is where every activity starts.</p><ul>"
              "<li><b>Practice Flash Cards</b> &ndash; pick addition, subtraction, "
              "multiplication or division and practise as long as you like.</li>"
@@ -37,15 +40,18 @@ std::vector<HelpTopic> makeTopics() {
              "program. Always leave this way so your sounds are kept.</li></ul>"),
          {W::MENUFORM}},
         {QStringLiteral("practice"),
-         QStringLiteral("Practice Flash Cards"),
-         QStringLiteral("<p>Click <b>Addition</b>, <b>Subtraction</b>, <b>Multiplication</b> or "
-                        "<b>Division</b> to start practising. The cards keep coming until you "
-                        "return to the main menu from the card window. <b>Main Menu</b> takes you "
-                        "back without practising.</p>"),
+         QCoreApplication::translate("Help", "Practice Flash Cards"),
+         QCoreApplication::translate(
+             "Help",
+             "<p>Click <b>Addition</b>, <b>Subtraction</b>, <b>Multiplication</b> or "
+             "<b>Division</b> to start practising. The cards keep coming until you "
+             "return to the main menu from the card window. <b>Main Menu</b> takes you "
+             "back without practising.</p>"),
          {W::MENURUN}},
         {QStringLiteral("facts"),
-         QStringLiteral("Practise my facts"),
-         QStringLiteral(
+         QCoreApplication::translate("Help", "Practise my facts"),
+         QCoreApplication::translate(
+             "Help",
              "<p><b>Practise my facts</b> in the practice menu helps you learn your facts by "
              "heart, a few at a time. Type your name (the same name you use for tests), choose "
              "what to practise and how far the facts go, <b>to 10</b> or <b>to 12</b>, and "
@@ -65,23 +71,26 @@ std::vector<HelpTopic> makeTopics() {
              "<i>practice</i> (or <i>placement</i> for the first session's questions).</p>"),
          {W::FactPractice}},
         {QStringLiteral("factsummary"),
-         QStringLiteral("After practising your facts"),
-         QStringLiteral(
+         QCoreApplication::translate("Help", "After practising your facts"),
+         QCoreApplication::translate(
+             "Help",
              "<p>At the end of a session you see how many cards you answered and how many were "
              "right, how many facts you learned by heart today, how many of all the facts you "
              "know by heart, and on how many days in a row you have practised. <b>Main "
              "Menu</b> goes back.</p>"),
          {W::FactSummary}},
         {QStringLiteral("certificate"),
-         QStringLiteral("Your certificate"),
-         QStringLiteral(
+         QCoreApplication::translate("Help", "Your certificate"),
+         QCoreApplication::translate(
+             "Help",
              "<p>When you know every fact by heart, you earn a certificate with your name and "
              "the date. <b>Print</b> prints it, and <b>Save as PDF</b> saves it as a file to "
              "print later or send. <b>Close</b> goes back.</p>"),
          {W::FactCertificate}},
         {QStringLiteral("card"),
-         QStringLiteral("The flash card"),
-         QStringLiteral(
+         QCoreApplication::translate("Help", "The flash card"),
+         QCoreApplication::translate(
+             "Help",
              "<p>Work out the problem on the card and type your answer in the box at the "
              "bottom of the card, or click the number buttons along the bottom of the "
              "window. Then press <b>Enter</b> (or the Enter answer button). A right answer "
@@ -92,8 +101,9 @@ std::vector<HelpTopic> makeTopics() {
              "<p>In a test, <b>STOP</b> ends the test early.</p>"),
          {W::Form1}},
         {QStringLiteral("preferences"),
-         QStringLiteral("Preferences"),
-         QStringLiteral(
+         QCoreApplication::translate("Help", "Preferences"),
+         QCoreApplication::translate(
+             "Help",
              "<ul><li><b>Enter key on</b> &ndash; when ticked, an answer is checked when "
              "you press Enter; when clear, a right answer is noticed as soon as you type "
              "it.</li>"
@@ -113,8 +123,9 @@ std::vector<HelpTopic> makeTopics() {
              "Numerola is closed.</p>"),
          {W::PREFMENU}},
         {QStringLiteral("limits"),
-         QStringLiteral("Limits"),
-         QStringLiteral(
+         QCoreApplication::translate("Help", "Limits"),
+         QCoreApplication::translate(
+             "Help",
              "<p>The boxes on the left set the biggest numbers for each kind of card. On "
              "the right you can choose special practice: adding the same number, the same "
              "number plus 1, or one chosen number, and a chosen multiplier, divisor or "
@@ -123,8 +134,9 @@ std::vector<HelpTopic> makeTopics() {
              "Numerola tells you which one, so you can fix it.</p>"),
          {W::LIMITSFORM}},
         {QStringLiteral("testing"),
-         QStringLiteral("Testing"),
-         QStringLiteral(
+         QCoreApplication::translate("Help", "Testing"),
+         QCoreApplication::translate(
+             "Help",
              "<ul><li><b>Run Test</b> &ndash; choose a test file, type your name, and "
              "answer every card. A test can have a time limit.</li>"
              "<li><b>Run Continuous</b> &ndash; runs a test over and over until you press "
@@ -137,8 +149,9 @@ std::vector<HelpTopic> makeTopics() {
              "<li><b>Exit</b> &ndash; back to the main menu.</li></ul>"),
          {W::TESTMENU}},
         {QStringLiteral("editor"),
-         QStringLiteral("Making a test"),
-         QStringLiteral(
+         QCoreApplication::translate("Help", "Making a test"),
+         QCoreApplication::translate(
+             "Help",
              "<p>First click the kind of test: addition, subtraction, multiplication or "
              "division. Then type the two numbers of a problem and click <b>Add to "
              "list</b>. When all the problems are in the list, click <b>Save test</b> and "
@@ -146,26 +159,31 @@ std::vector<HelpTopic> makeTopics() {
              "<b>Cancel</b> go back to the testing menu.</p>"),
          {W::Form9, W::Form5}},
         {QStringLiteral("results"),
-         QStringLiteral("Test results"),
-         QStringLiteral("<p>After a test you see how many problems were right and wrong, and your "
-                        "score. A score above 89 percent puts you on the <b>Honor Roll</b>!</p>"
-                        "<p><b>Print</b> prints this window with the result written under it: "
-                        "the test, the date, the score, the time taken and each missed problem "
-                        "with the answer given. With no printer, it offers to save the page as "
-                        "a PDF file. <b>Clear Honor Roll</b> empties the "
-                        "honor roll. <b>Continue</b> saves the result; tick <b>Redo incorrect "
-                        "problems</b> first to try the missed problems again.</p>"),
+         QCoreApplication::translate("Help", "Test results"),
+         QCoreApplication::translate(
+             "Help",
+             "<p>After a test you see how many problems were right and wrong, and your "
+             "score. A score above 89 percent puts you on the <b>Honor Roll</b>!</p>"
+             "<p><b>Print</b> prints this window with the result written under it: "
+             "the test, the date, the score, the time taken and each missed problem "
+             "with the answer given. With no printer, it offers to save the page as "
+             "a PDF file. <b>Clear Honor Roll</b> empties the "
+             "honor roll. <b>Continue</b> saves the result; tick <b>Redo incorrect "
+             "problems</b> first to try the missed problems again.</p>"),
          {W::NUMREG7}},
         {QStringLiteral("records"),
-         QStringLiteral("Student results"),
-         QStringLiteral("<p>Choose a student's results file (the student's name with .RLT) to see "
-                        "every test they have taken, with the date and the score, and their "
-                        "average. <b>Clear list</b> deletes that student's results; "
-                        "<b>Continue</b> goes back.</p>"),
+         QCoreApplication::translate("Help", "Student results"),
+         QCoreApplication::translate(
+             "Help",
+             "<p>Choose a student's results file (the student's name with .RLT) to see "
+             "every test they have taken, with the date and the score, and their "
+             "average. <b>Clear list</b> deletes that student's results; "
+             "<b>Continue</b> goes back.</p>"),
          {W::Form2}},
         {QStringLiteral("progress"),
-         QStringLiteral("Progress"),
-         QStringLiteral(
+         QCoreApplication::translate("Help", "Progress"),
+         QCoreApplication::translate(
+             "Help",
              "<p><b>Progress</b> in the student results window shows how that student is doing "
              "over the <b>Period</b> chosen at the top: this week, this month, this school term "
              "(the last 12 weeks), this year, all, or between two dates.</p>"
@@ -199,56 +217,63 @@ std::vector<HelpTopic> makeTopics() {
              "open a student's progress from a row.</p>"),
          {W::Progress, W::ClassView}},
         {QStringLiteral("times"),
-         QStringLiteral("Multiplication table"),
-         QStringLiteral(
+         QCoreApplication::translate("Help", "Multiplication table"),
+         QCoreApplication::translate(
+             "Help",
              "<p>The table shows every product from 1&nbsp;&times;&nbsp;1 to "
              "12&nbsp;&times;&nbsp;12: find one number along the top, the other down the "
              "side, and the answer where they meet.</p>"),
          {W::FORM6}},
         {QStringLiteral("sounds"),
-         QStringLiteral("Modify Sounds"),
-         QStringLiteral("<p>Each kind of sound (for a wrong answer, a right answer, a question, a "
-                        "message and a congratulation) has its own list. Click a category to see "
-                        "its sounds. To add one, click an empty slot and then <b>Add Sound</b>; "
-                        "<b>Remove Sound</b> empties a slot and <b>Test Sound</b> plays it. "
-                        "<b>OK</b> and <b>Cancel</b> go back to the preferences.</p>"),
+         QCoreApplication::translate("Help", "Modify Sounds"),
+         QCoreApplication::translate(
+             "Help",
+             "<p>Each kind of sound (for a wrong answer, a right answer, a question, a "
+             "message and a congratulation) has its own list. Click a category to see "
+             "its sounds. To add one, click an empty slot and then <b>Add Sound</b>; "
+             "<b>Remove Sound</b> empties a slot and <b>Test Sound</b> plays it. "
+             "<b>OK</b> and <b>Cancel</b> go back to the preferences.</p>"),
          {W::Form7}},
         {QStringLiteral("defaults"),
-         QStringLiteral("Default Sounds"),
-         QStringLiteral(
+         QCoreApplication::translate("Help", "Default Sounds"),
+         QCoreApplication::translate(
+             "Help",
              "<p>Click a kind of sound to hear which file it uses when random sounds are "
              "off, and to choose another. <b>Exit</b> goes back to the preferences.</p>"),
          {W::Form4}},
         {QStringLiteral("files"),
-         QStringLiteral("Where Numerola keeps its files"),
-         QStringLiteral("<p>Numerola keeps everything in the folder it was started in: the sound "
-                        "lists (the six SND files), the honor roll HROLL.DAT, the tests you make, "
-                        "and each student's results file.</p>"),
+         QCoreApplication::translate("Help", "Where Numerola keeps its files"),
+         QCoreApplication::translate(
+             "Help",
+             "<p>Numerola keeps everything in the folder it was started in: the sound "
+             "lists (the six SND files), the honor roll HROLL.DAT, the tests you make, "
+             "and each student's results file.</p>"),
          {}},
     };
 }
 
 }  // namespace
 
-const std::vector<HelpTopic>& helpTopics() {
-    static const std::vector<HelpTopic> topics = makeTopics();
-    return topics;
+std::vector<HelpTopic> helpTopics() {
+    return makeTopics();
 }
 
 QString helpAnchorFor(WindowId window) {
-    for (const HelpTopic& topic : helpTopics()) {
+    const std::vector<HelpTopic> topics = helpTopics();
+    for (const HelpTopic& topic : topics) {
         if (std::find(topic.windows.begin(), topic.windows.end(), window) != topic.windows.end())
             return topic.anchor;
     }
-    return helpTopics().front().anchor;
+    return topics.front().anchor;
 }
 
 QString helpPageHtml() {
+    const std::vector<HelpTopic> topics = helpTopics();
     QString html = QStringLiteral("<html><body><p>");
-    for (const HelpTopic& topic : helpTopics())
+    for (const HelpTopic& topic : topics)
         html += QStringLiteral("<a href=\"#%1\">%2</a><br>").arg(topic.anchor, topic.title);
     html += QStringLiteral("</p>");
-    for (const HelpTopic& topic : helpTopics()) {
+    for (const HelpTopic& topic : topics) {
         html += QStringLiteral("<a name=\"%1\"></a><h3 style=\"color:#000080\">%2</h3>%3")
                     .arg(topic.anchor, topic.title.toHtmlEscaped(), topic.html);
     }

@@ -15,8 +15,9 @@ struct HelpTopic {
     std::vector<WindowId> windows;  // the windows this topic explains
 };
 
-// Every topic, in the order the help shows them.
-const std::vector<HelpTopic>& helpTopics();
+// Every topic, in the order the help shows them, in the program's language
+// (the help's texts are translated in the context "Help").
+std::vector<HelpTopic> helpTopics();
 
 // The anchor of the topic that explains a window; the guide's start for a
 // window no topic names.

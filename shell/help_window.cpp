@@ -52,12 +52,11 @@ private:
 HelpWindow::HelpWindow(AppContext& ctx) : ctx_(ctx) {
     setObjectName(QStringLiteral("HelpWindow"));
     style::setupWindow(*this, style::Border::FixedSingle);
-    setWindowTitle(QStringLiteral("Numerola Help"));
+    setWindowTitle(tr("Numerola Help"));
     twips::resizeWindow(*this, kWidth, kHeight);
 
-    Title = makePanel(this, QStringLiteral("Title"), QStringLiteral("Numerola Help"),
-                      Panel3D::Role::Label, {240, 150, 6720, 600},
-                      style::font(style::kTimesNewRoman, 18, true));
+    Title = makePanel(this, QStringLiteral("Title"), tr("Numerola Help"), Panel3D::Role::Label,
+                      {240, 150, 6720, 600}, style::font(style::kTimesNewRoman, 18, true));
     Title->setTextColor(style::fromBgr(0x00800000));
 
     Guide = new QTextBrowser(this);
@@ -69,9 +68,8 @@ HelpWindow::HelpWindow(AppContext& ctx) : ctx_(ctx) {
     Guide->setHtml(helpPageHtml());
     twips::place(*Guide, 240, 900, 6720, 5160);
 
-    CloseButton = makePanel(this, QStringLiteral("CloseButton"), QStringLiteral("Close"),
-                            Panel3D::Role::Button, {5640, 6240, 1320, 450},
-                            style::font(style::kTimesNewRoman, 12, true));
+    CloseButton = makePanel(this, QStringLiteral("CloseButton"), tr("Close"), Panel3D::Role::Button,
+                            {5640, 6240, 1320, 450}, style::font(style::kTimesNewRoman, 12, true));
     connect(CloseButton, &Panel3D::clicked, this, [this] { ctx_.windows.hide(Id); });
 
     // At the right edge of the screen, so the window the learner came from

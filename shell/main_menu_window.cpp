@@ -20,22 +20,22 @@ MENUFORM::MENUFORM(AppContext& ctx) : ctx_(ctx) {
 
 void MENUFORM::buildControls() {
     const QFont buttonFont = style::font(style::kTimesNewRoman, 14, true);
-    SSPanel8 = makePanel(this, QStringLiteral("SSPanel8"), QStringLiteral("Numerola Main Menu"),
-                         Panel3D::Role::Label, {795, 285, 4455, 705},
-                         style::font(style::kTimesNewRoman, 20, true));
+    SSPanel8 =
+        makePanel(this, QStringLiteral("SSPanel8"), tr("Numerola Main Menu"), Panel3D::Role::Label,
+                  {795, 285, 4455, 705}, style::font(style::kTimesNewRoman, 20, true));
     SSPanel8->setTextColor(style::fromBgr(0x00800000));
 
-    SSPanel1 = makePanel(this, "SSPanel1", QStringLiteral("Practice Flash Cards"),
-                         Panel3D::Role::Button, {1440, 1440, 3285, 555}, buttonFont);
-    SSPanel2 = makePanel(this, "SSPanel2", QStringLiteral("Preferences"), Panel3D::Role::Button,
+    SSPanel1 = makePanel(this, "SSPanel1", tr("Practice Flash Cards"), Panel3D::Role::Button,
+                         {1440, 1440, 3285, 555}, buttonFont);
+    SSPanel2 = makePanel(this, "SSPanel2", tr("Preferences"), Panel3D::Role::Button,
                          {1440, 2085, 3285, 510}, buttonFont);
-    SSPanel3 = makePanel(this, "SSPanel3", QStringLiteral("Limits"), Panel3D::Role::Button,
+    SSPanel3 = makePanel(this, "SSPanel3", tr("Limits"), Panel3D::Role::Button,
                          {1425, 2685, 3285, 510}, buttonFont);
-    SSPanel4 = makePanel(this, "SSPanel4", QStringLiteral("Testing"), Panel3D::Role::Button,
+    SSPanel4 = makePanel(this, "SSPanel4", tr("Testing"), Panel3D::Role::Button,
                          {1425, 3285, 3285, 570}, buttonFont);
-    SSPanel6 = makePanel(this, "SSPanel6", QStringLiteral("Help"), Panel3D::Role::Button,
+    SSPanel6 = makePanel(this, "SSPanel6", tr("Help"), Panel3D::Role::Button,
                          {1425, 3960, 3285, 570}, buttonFont);
-    SSPanel7 = makePanel(this, "SSPanel7", QStringLiteral("Exit Numerola"), Panel3D::Role::Button,
+    SSPanel7 = makePanel(this, "SSPanel7", tr("Exit Numerola"), Panel3D::Role::Button,
                          {1425, 5385, 3300, 630}, buttonFont);
 
     connect(SSPanel1, &Panel3D::clicked, this, &MENUFORM::practiceClicked);

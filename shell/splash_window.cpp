@@ -19,7 +19,7 @@ Form3::Form3(AppContext& ctx) : ctx_(ctx) {
 }
 
 void Form3::buildControls() {
-    SSPanel1 = new Panel3D(this, QStringLiteral("Numerola for Windows 95"));
+    SSPanel1 = new Panel3D(this, tr("Numerola for Windows 95"));
     SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
     SSPanel1->setFont(style::font(style::kTimesNewRoman, 18, true));
     SSPanel1->setTextColor(style::fromBgr(0x00800000));
@@ -44,11 +44,11 @@ void Form3::buildControls() {
     for (int i = 2; i >= 0; --i)
         SSPanel6[i]->raise();
 
-    SSPanel4 = new Panel3D(SSPanel2, QStringLiteral("Version 3.1"));
+    SSPanel4 = new Panel3D(SSPanel2, tr("Version 3.1"));
     SSPanel4->setObjectName(QStringLiteral("SSPanel4"));
     twips::place(*SSPanel4, 600, 2655, 2340, 285);
 
-    SSPanel5 = new Panel3D(this, QStringLiteral("Continue"), Panel3D::Role::Button);
+    SSPanel5 = new Panel3D(this, tr("Continue"), Panel3D::Role::Button);
     SSPanel5->setObjectName(QStringLiteral("SSPanel5"));
     SSPanel5->setFont(style::font(style::kTimesNewRoman, 12, true));
     twips::place(*SSPanel5, 1965, 5115, 1500, 390);

@@ -9,14 +9,16 @@
 #include "platform/window_style.h"
 #include "sound/sound_lists.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <new>
 
 namespace {
 
-const std::array<QString, 5> kCaptions = {
-    QStringLiteral("Incorrect"), QStringLiteral("Correct"),         QStringLiteral("Question"),
-    QStringLiteral("Message"),   QStringLiteral("Congratulations"),
+const std::array<const char*, 5> kCaptions = {
+    QT_TRANSLATE_NOOP("Form4", "Incorrect"),       QT_TRANSLATE_NOOP("Form4", "Correct"),
+    QT_TRANSLATE_NOOP("Form4", "Question"),        QT_TRANSLATE_NOOP("Form4", "Message"),
+    QT_TRANSLATE_NOOP("Form4", "Congratulations"),
 };
 constexpr std::array<int, 5> kTops = {855, 1320, 1770, 2205, 2640};
 
@@ -31,19 +33,18 @@ Form4::Form4(AppContext& ctx) : ctx_(ctx) {
     twips::resizeWindow(*this, 4155, 4620);
 
     using Role = Panel3D::Role;
-    SSPanel2 = makePanel(this, QStringLiteral("SSPanel2"), QStringLiteral("Default Sounds Entry"),
-                         Role::Label, {525, 90, 3240, 495}, windowFont);
+    SSPanel2 = makePanel(this, QStringLiteral("SSPanel2"), tr("Default Sounds Entry"), Role::Label,
+                         {525, 90, 3240, 495}, windowFont);
     for (int k = 0; k < 5; ++k) {
         // The members of the group share one name; their index tells them apart.
-        SSPanel1[k] = makePanel(this, QStringLiteral("SSPanel1"), kCaptions[k], Role::Button,
+        SSPanel1[k] = makePanel(this, QStringLiteral("SSPanel1"), tr(kCaptions[k]), Role::Button,
                                 {1065, kTops[k], 2040, 420}, windowFont);
         SSPanel1[k]->setProperty("index", k);
         connect(SSPanel1[k], &Panel3D::clicked, this, [this, k] { SSPanel1Click(k); });
     }
-    panel3d1 = makePanel(this, QStringLiteral("panel3d1"),
-                         QStringLiteral("Click on the categoory to change"), Role::Label,
-                         {465, 3285, 3420, 375}, windowFont);
-    Command3d1 = makePanel(this, QStringLiteral("Command3d1"), QStringLiteral("Exit"), Role::Button,
+    panel3d1 = makePanel(this, QStringLiteral("panel3d1"), tr("Click on the categoory to change"),
+                         Role::Label, {465, 3285, 3420, 375}, windowFont);
+    Command3d1 = makePanel(this, QStringLiteral("Command3d1"), tr("Exit"), Role::Button,
                            {3015, 4050, 990, 390}, windowFont);
     const auto exit = [this] {
         ctx_.windows.unload(Id);
@@ -81,11 +82,11 @@ void Form4::SSPanel1Click(int index) {
     // Unlike the usual cue, sound off means no pick either.
     if (ctx_.state.SoundOn == True)
         playSoundCue(ctx_, kInfoSound);
-    const QString caption = kCaptions[index];
+    const QString caption = tr(kCaptions[index]);
     const int answer = ctx_.prompts.messageBox(
-        QStringLiteral("The current default sound for ") + caption + QStringLiteral(" is ") +
-            QFile::decodeName(shown) + QStringLiteral(".\rDo you want to change the sound?"),
-        msgbox::kYesNo, QStringLiteral("Change default sound"));
+        tr("The current default sound for %1 is %2.\rDo you want to change the sound?")
+            .arg(caption, QFile::decodeName(shown)),
+        msgbox::kYesNo, tr("Change default sound"));
     if (answer != msgbox::kYes) {
         show();
         return;
@@ -95,14 +96,16 @@ void Form4::SSPanel1Click(int index) {
     QByteArray chosen = shown;
     try {
         if (const std::optional<QString> path =
-                ctx_.prompts.openFile(QStringLiteral("Select a sound for ") + caption,
+                ctx_.prompts.openFile(tr("Select a sound for %1").arg(caption),
                                       QStringLiteral("*.WAV"), QStringLiteral("*.WAV")))
             chosen = QFile::encodeName(*path);
     } catch (const std::bad_alloc&) {
         PlaySoundFile(ctx_, ctx_.state.ErrorSound);
-        ctx_.prompts.messageBox(QStringLiteral("You do not have enough memory to load this sound. "
-                                               "Shut off other applications and try again."),
-                                msgbox::kOkOnly, QStringLiteral("Error Message"));
+        ctx_.prompts.messageBox(
+            QCoreApplication::translate("Messages",
+                                        "You do not have enough memory to load this sound. "
+                                        "Shut off other applications and try again."),
+            msgbox::kOkOnly, QCoreApplication::translate("Messages", "Error Message"));
     }
     // Always stored: a cancel puts back the sound shown in the question, even
     // where the cues above picked another one meanwhile.

@@ -9,6 +9,7 @@
 #include "platform/window_style.h"
 #include "sound/sound_lists.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QListWidget>
 #include <new>
@@ -16,11 +17,10 @@
 namespace {
 
 const QByteArray kEmpty = QByteArrayLiteral("EMPTY");
-const QString kSelectionCaption = QStringLiteral("Selection message");
-
-const QStringList kCategories = {
-    QStringLiteral("Error"),       QStringLiteral("Correct"),         QStringLiteral("Question"),
-    QStringLiteral("Information"), QStringLiteral("Congratulations"),
+const char* const kCategories[] = {
+    QT_TRANSLATE_NOOP("Form7", "Error"),           QT_TRANSLATE_NOOP("Form7", "Correct"),
+    QT_TRANSLATE_NOOP("Form7", "Question"),        QT_TRANSLATE_NOOP("Form7", "Information"),
+    QT_TRANSLATE_NOOP("Form7", "Congratulations"),
 };
 
 void makeGrey(QListWidget& list) {
@@ -48,34 +48,33 @@ Form7::Form7(AppContext& ctx) : ctx_(ctx) {
         return box;
     };
     using Role = Panel3D::Role;
-    SSPanel1 = makePanel(this, "SSPanel1", QStringLiteral("Modify Sounds"), Role::Label,
-                         {1710, 75, 4050, 690}, windowFont);
-    Panel3d3 = makePanel(this, "Panel3d3", QStringLiteral("Category"), Role::Label,
-                         {105, 870, 1545, 345}, windowFont);
+    SSPanel1 = makePanel(this, "SSPanel1", tr("Modify Sounds"), Role::Label, {1710, 75, 4050, 690},
+                         windowFont);
+    Panel3d3 =
+        makePanel(this, "Panel3d3", tr("Category"), Role::Label, {105, 870, 1545, 345}, windowFont);
     Panel3d5 =
         makePanel(this, "Panel3d5", QString(), Role::Label, {105, 1350, 1560, 1845}, windowFont);
     List1 = list(Panel3d5, "List1", 0, 0, 1545, 1815);
-    Panel3d1 = makePanel(this, "Panel3d1", QStringLiteral("Sounds"), Role::Label,
-                         {2745, 870, 2385, 345}, windowFont);
+    Panel3d1 =
+        makePanel(this, "Panel3d1", tr("Sounds"), Role::Label, {2745, 870, 2385, 345}, windowFont);
     Panel3d4 =
         makePanel(this, "Panel3d4", QString(), Role::Label, {1905, 1350, 4050, 2040}, windowFont);
     List2 = list(Panel3d4, "List2", 15, 0, 4005, 2010);
-    Command3 = makePanel(this, "Command3", QStringLiteral("OK"), Role::Button,
-                         {6450, 240, 1020, 390}, windowFont);
-    Command5 = makePanel(this, "Command5", QStringLiteral("Cancel"), Role::Button,
-                         {6450, 675, 1020, 390}, windowFont);
-    Command2 = makePanel(this, "Command2", QStringLiteral("Add Sound"), Role::Button,
-                         {6105, 1695, 1515, 375}, windowFont);
-    Command1 = makePanel(this, "Command1", QStringLiteral("Remove Sound"), Role::Button,
+    Command3 =
+        makePanel(this, "Command3", tr("OK"), Role::Button, {6450, 240, 1020, 390}, windowFont);
+    Command5 =
+        makePanel(this, "Command5", tr("Cancel"), Role::Button, {6450, 675, 1020, 390}, windowFont);
+    Command2 = makePanel(this, "Command2", tr("Add Sound"), Role::Button, {6105, 1695, 1515, 375},
+                         windowFont);
+    Command1 = makePanel(this, "Command1", tr("Remove Sound"), Role::Button,
                          {6105, 2115, 1515, 375}, windowFont);
-    Command4 = makePanel(this, "Command4", QStringLiteral("Test Sound"), Role::Button,
-                         {6105, 2850, 1515, 375}, windowFont);
-    Panel3d2 =
-        makePanel(this, "Panel3d2",
-                  QStringLiteral("Select a category.  You modify the sounds in the list by using "
-                                 "the Add and Remove buttons.  You must click on an empty slot "
-                                 "to add a sound."),
-                  Role::Label, {2310, 3585, 3300, 855}, windowFont);
+    Command4 = makePanel(this, "Command4", tr("Test Sound"), Role::Button, {6105, 2850, 1515, 375},
+                         windowFont);
+    Panel3d2 = makePanel(this, "Panel3d2",
+                         tr("Select a category.  You modify the sounds in the list by using "
+                            "the Add and Remove buttons.  You must click on an empty slot "
+                            "to add a sound."),
+                         Role::Label, {2310, 3585, 3300, 855}, windowFont);
 
     // The old MS Sans Serif was as narrow as Arial; in the wider DejaVu Sans
     // the help text wraps to four lines and overflows its panel, and
@@ -94,7 +93,8 @@ Form7::Form7(AppContext& ctx) : ctx_(ctx) {
     wayback::install(*this, [this] { backToPreferences(); });
 
     twips::placeWindow(*this, 7800, 4845, 2, 11, twips::Top::FromScreenOnly);
-    List1->addItems(kCategories);
+    for (const char* category : kCategories)
+        List1->addItem(tr(category));
     List1->setCurrentRow(0);
     List2->setCurrentRow(0);
 }
@@ -135,22 +135,24 @@ void Form7::addSound() {
     const std::span<QByteArray> entries = categorySlots();
     if (row < 0 || row >= static_cast<int>(entries.size()) || entries[row] != kEmpty) {
         playSoundCue(ctx_, kInfoSound);
-        ctx_.prompts.messageBox(QStringLiteral("The selection must be EMPTY to add a new sound"),
-                                msgbox::kOkOnly, kSelectionCaption);
+        ctx_.prompts.messageBox(tr("The selection must be EMPTY to add a new sound"),
+                                msgbox::kOkOnly, tr("Selection message"));
         show();
         return;
     }
     playSoundCue(ctx_, kQuestionSound);
     std::optional<QString> chosen;
     try {
-        chosen = ctx_.prompts.openFile(
-            QStringLiteral("Select a sound for ") + List1->currentItem()->text(),
-            QStringLiteral("*.WAV"), QStringLiteral("*.WAV"));
+        chosen =
+            ctx_.prompts.openFile(tr("Select a sound for %1").arg(List1->currentItem()->text()),
+                                  QStringLiteral("*.WAV"), QStringLiteral("*.WAV"));
     } catch (const std::bad_alloc&) {
         PlaySoundFile(ctx_, ctx_.state.InfoSound);
-        ctx_.prompts.messageBox(QStringLiteral("You do not have enough memory to load this sound. "
-                                               "Shut off other applications and try again."),
-                                msgbox::kOkOnly, QStringLiteral("Error Message"));
+        ctx_.prompts.messageBox(
+            QCoreApplication::translate("Messages",
+                                        "You do not have enough memory to load this sound. "
+                                        "Shut off other applications and try again."),
+            msgbox::kOkOnly, QCoreApplication::translate("Messages", "Error Message"));
     }
     if (chosen) {
         entries[row] = QFile::encodeName(*chosen);
@@ -166,8 +168,8 @@ void Form7::removeSound() {
                                     [](const QByteArray& slot) { return !isFreeSlot(slot); });
     if (used <= 1) {
         playSoundCue(ctx_, kInfoSound);
-        ctx_.prompts.messageBox(QStringLiteral("You must leave at least one sound in the list"),
-                                msgbox::kOkExclamation, kSelectionCaption);
+        ctx_.prompts.messageBox(tr("You must leave at least one sound in the list"),
+                                msgbox::kOkExclamation, tr("Selection message"));
         return;
     }
     const int row = List2->currentRow();

@@ -5,6 +5,7 @@
 #include "platform/data_file.h"
 #include "platform/whole_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
 #include <algorithm>
@@ -66,11 +67,15 @@ ReadResult readLines(const QString& name) {
 // and it is kept as it is.
 void tellNotRead(AppContext& ctx, const QString& name, const ReadResult& file) {
     if (file.status == ReadResult::Status::Missing)
-        ctx.prompts.messageBox(name +
-                               QStringLiteral(" wasn't found. It will be created when you exit."));
+        ctx.prompts.messageBox(QCoreApplication::translate(
+                                   "Messages", "%1 wasn't found. It will be created when you exit.")
+                                   .arg(name));
     else
         ctx.prompts.messageBox(
-            file.reason + QStringLiteral(", so its default sounds are used. It is left as it is."),
+            QCoreApplication::translate("Messages",
+                                        "%1, so its default sounds are used. It is left as it is.",
+                                        "%1: the sound list and what is wrong with it")
+                .arg(file.reason),
             msgbox::kOkExclamation);
 }
 
@@ -187,15 +192,20 @@ void SaveSoundLists(AppContext& ctx) {
     for (const QString& name : failed) {
         if (const std::optional<QString> problem = datafile::replaceProblem(name)) {
             ctx.prompts.messageBox(
-                QStringLiteral("The sound list %1 %2, so it is not replaced and changes to it "
-                               "are lost.")
+                QCoreApplication::translate(
+                    "Messages",
+                    "The sound list %1 %2, so it is not replaced and changes to it "
+                    "are lost.",
+                    "%1: the file's name; %2: what is wrong with it")
                     .arg(name, *problem),
                 msgbox::kOkExclamation);
             continue;
         }
         ctx.prompts.messageBox(
-            QStringLiteral("The sound list %1 could not be saved, so changes to it are lost. "
-                           "Check that the folder can be written to.")
+            QCoreApplication::translate(
+                "Messages",
+                "The sound list %1 could not be saved, so changes to it are lost. "
+                "Check that the folder can be written to.")
                 .arg(name),
             msgbox::kOkExclamation);
     }

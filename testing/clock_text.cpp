@@ -3,6 +3,7 @@
 
 #include "platform/basic_text.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace testclock {
@@ -19,27 +20,33 @@ std::optional<int> limitSeconds(const QString& text) {
     return minutes * 60 + seconds;
 }
 
+// The clock's texts: English chooses "minute" or "minutes" by its own rule; a
+// translation gives its plural forms of the number of minutes.
+
 QString testTimeText(const QString& limit) {
     const QString minutes = limit.mid(3, 2);
     const QString seconds = limit.mid(6, 2);
-    if (basic::numberValue(minutes) > 9)
-        return QLatin1Char(' ') + minutes + QStringLiteral(" minutes ") + seconds +
-               QStringLiteral(" seconds");
-    return QLatin1Char(' ') + limit.mid(4, 1) + QStringLiteral(" minute ") + seconds +
-           QStringLiteral(" seconds");
+    const int count = static_cast<int>(basic::numberValue(minutes));
+    if (count > 9)
+        return QCoreApplication::translate("TestClock", " %1 minutes %2 seconds", nullptr, count)
+            .arg(minutes, seconds);
+    return QCoreApplication::translate("TestClock", " %1 minute %2 seconds", nullptr, count)
+        .arg(limit.mid(4, 1), seconds);
 }
 
 QString caption(int minutes, int seconds, int problemsLeft) {
-    return basic::numberText(minutes) + QStringLiteral(" minutes ") + basic::numberText(seconds) +
-           QStringLiteral(" seconds") + QStringLiteral("  (") + basic::numberText(problemsLeft) +
-           QStringLiteral(" to go)");
+    return QCoreApplication::translate("TestClock", "%1 minutes %2 seconds  (%3 to go)", nullptr,
+                                       minutes)
+        .arg(basic::numberText(minutes), basic::numberText(seconds),
+             basic::numberText(problemsLeft));
 }
 
 QString finishTimeText(int minutes, int seconds) {
     const bool plural = minutes > 9 || minutes < 1;
-    return basic::numberText(minutes) +
-           (plural ? QStringLiteral(" minutes ") : QStringLiteral(" minute ")) +
-           basic::numberText(seconds) + QStringLiteral(" seconds");
+    const QString text =
+        plural ? QCoreApplication::translate("TestClock", "%1 minutes %2 seconds", nullptr, minutes)
+               : QCoreApplication::translate("TestClock", "%1 minute %2 seconds", nullptr, minutes);
+    return text.arg(basic::numberText(minutes), basic::numberText(seconds));
 }
 
 QString dateTimeText(const QDateTime& time) {

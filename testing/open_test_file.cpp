@@ -7,6 +7,7 @@
 #include "testing/test_file.h"
 #include "testing/test_runner.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <limits>
@@ -22,9 +23,12 @@ constexpr qint64 kLargestTestFile = kMostRecords * testfile::kRecordBytes + 3;
 void OpenTestFile(AppContext& ctx) {
     ProgramState& s = ctx.state;
     playSoundCue(ctx, kQuestionSound);
-    const std::optional<QString> chosen =
-        ctx.prompts.openFile(QStringLiteral("Open test file"),
-                             QStringLiteral("Test|*.TST|Error|*.ERR"), QStringLiteral("*.tst"));
+    const std::optional<QString> chosen = ctx.prompts.openFile(
+        QCoreApplication::translate("Messages", "Open test file"),
+        QCoreApplication::translate("Messages", "Test|*.TST|Error|*.ERR",
+                                    "the file dialog's filters: a name, |, its pattern (keep "
+                                    "the patterns)"),
+        QStringLiteral("*.tst"));
     s.TestFileName = chosen ? QFileInfo(*chosen).fileName() : QString();
     s.TestFilePath.clear();
     if (!chosen || s.TestFileName.isEmpty())
@@ -36,15 +40,18 @@ void OpenTestFile(AppContext& ctx) {
     const datafile::ReadResult file = datafile::readWhole(path, kLargestTestFile);
     if (file.status == datafile::Status::TooLarge) {
         ctx.prompts.messageBox(
-            QStringLiteral("The test file %1 holds more problems than a test can have.")
+            QCoreApplication::translate(
+                "Messages", "The test file %1 holds more problems than a test can have.")
                 .arg(s.TestFileName),
             msgbox::kOkExclamation);
         return;
     }
     if (file.status != datafile::Status::Read && file.status != datafile::Status::Missing) {
-        ctx.prompts.messageBox(QStringLiteral("The test file %1, so it cannot be run.")
-                                   .arg(datafile::describe(s.TestFileName, file)),
-                               msgbox::kOkExclamation);
+        ctx.prompts.messageBox(
+            QCoreApplication::translate("Messages", "The test file %1, so it cannot be run.",
+                                        "%1: the file and what is wrong with it")
+                .arg(datafile::describe(s.TestFileName, file)),
+            msgbox::kOkExclamation);
         return;
     }
     const std::vector<ProblemRecord> records = testfile::decode(file.bytes);
@@ -66,5 +73,5 @@ void OpenTestFile(AppContext& ctx) {
 
     Form1& card = ctx.windows.get<Form1>();
     card.show();
-    card.showCaption(QStringLiteral("NUMEROLA FOR WINDOWS"));
+    card.showCaption(Form1::tr("NUMEROLA FOR WINDOWS"));
 }

@@ -3,6 +3,8 @@
 
 #include "platform/basic_text.h"
 
+#include <QCoreApplication>
+
 namespace editor {
 namespace {
 
@@ -21,8 +23,10 @@ std::optional<TestTypeChoice> typeChoice(int index) {
     const std::optional<Operation> operation = operationOfIndex(index);
     if (!operation)
         return std::nullopt;
-    return TestTypeChoice{signOf(*operation), QStringLiteral("Test for ") + nameOf(*operation),
-                          numberOf(*operation)};
+    return TestTypeChoice{
+        signOf(*operation),
+        QCoreApplication::translate("Form5", "Test for %1").arg(shownNameOf(*operation)),
+        numberOf(*operation)};
 }
 
 Check checkProblem(const QString& sign, const QString& top, const QString& bottom) {
@@ -45,10 +49,11 @@ Check checkProblem(const QString& sign, const QString& top, const QString& botto
 QString refusalText(Check check) {
     switch (check) {
         case Check::NotEvenlyDivisible:
-            return QStringLiteral("The numbers cannot be divided evenly.Please enter again");
+            return QCoreApplication::translate(
+                "Form5", "The numbers cannot be divided evenly.Please enter again");
         case Check::TopMustBeHigher:
-            return QStringLiteral(
-                "The top Input Box must have a higher number. Please enter again.");
+            return QCoreApplication::translate(
+                "Form5", "The top Input Box must have a higher number. Please enter again.");
         case Check::Accepted:
         case Check::Incomplete:
             break;
@@ -67,8 +72,12 @@ QString problemLine(const QString& sign, const QString& top, const QString& bott
 
 QString counterText(int problemCount) {
     const int problems = problemCount - 1;
-    return basic::numberText(problems) +
-           (problemCount == 2 ? QStringLiteral(" Problem") : QStringLiteral(" Problems"));
+    // English says "Problem" for one, "Problems" for any other count; a
+    // translation gives its plural forms.
+    const QString text =
+        problemCount == 2 ? QCoreApplication::translate("Form5", "%1 Problem", nullptr, problems)
+                          : QCoreApplication::translate("Form5", "%1 Problems", nullptr, problems);
+    return text.arg(basic::numberText(problems));
 }
 
 }  // namespace editor

@@ -20,8 +20,6 @@
 
 namespace {
 
-const QString kMessage = QStringLiteral("Message");
-
 // A two-digit box of the editor, in its sunken frame.
 QLineEdit* inputBox(Panel3D* frame, const char* name, const QFont& boxFont) {
     auto* box = new QLineEdit(frame);
@@ -43,19 +41,18 @@ Form5::Form5(AppContext& ctx) : ctx_(ctx) {
     style::setupWindow(*this, style::Border::FixedDialog);
     // A fixed dialog border, but with its caption showing.
     setWindowFlags(windowFlags() | Qt::WindowTitleHint);
-    setWindowTitle(QStringLiteral("Create a test"));
+    setWindowTitle(tr("Create a test"));
     const QFont font = style::font(style::kMsSansSerif, 8.25, true);
     const QFont boxFont = style::font(style::kMsSansSerif, 13.5, true);
     setFont(font);
     twips::resizeWindow(*this, kWidth, kHeight);
     setFixedSize(size());
 
-    Panel3d1 =
-        makePanel(this, "Panel3d1",
-                  QStringLiteral("Type the numbers into the input boxes.  When both numbers have "
-                                 "been entered, click on the \"Add to list\" button.  Click on "
-                                 "the \"Save test\" button when done."),
-                  Panel3D::Role::Label, {255, 135, 4605, 810}, font);
+    Panel3d1 = makePanel(this, "Panel3d1",
+                         tr("Type the numbers into the input boxes.  When both numbers have "
+                            "been entered, click on the \"Add to list\" button.  Click on "
+                            "the \"Save test\" button when done."),
+                         Panel3D::Role::Label, {255, 135, 4605, 810}, font);
     Panel3d1->shrinkFontToFitCaption();
 
     buildProblemList(font);
@@ -85,33 +82,33 @@ void Form5::buildInputBoxes(const QFont& font, const QFont& boxFont) {
         makePanel(this, "Panel3d4", QString(), Panel3D::Role::Label, {2280, 1170, 975, 690}, font);
     Text1 = inputBox(Panel3d4, "Text1", boxFont);
     twips::place(*Text1, 45, 120, 870, 450);
-    SSPanel1 = makePanel(this, "SSPanel1", QStringLiteral("Input box"), Panel3D::Role::Label,
+    SSPanel1 = makePanel(this, "SSPanel1", tr("Input box"), Panel3D::Role::Label,
                          {2235, 1935, 990, 255}, font);
 
     Panel3d5 =
         makePanel(this, "Panel3d5", QString(), Panel3D::Role::Label, {2280, 2280, 975, 690}, font);
     Text2 = inputBox(Panel3d5, "Text2", boxFont);
     twips::place(*Text2, 30, 120, 900, 450);
-    SSPanel2 = makePanel(this, "SSPanel2", QStringLiteral("Input box"), Panel3D::Role::Label,
+    SSPanel2 = makePanel(this, "SSPanel2", tr("Input box"), Panel3D::Role::Label,
                          {2250, 3015, 990, 255}, font);
 }
 
 void Form5::buildButtons(const QFont& font) {
-    Command1 = new QPushButton(QStringLiteral("Add to list"), this);
+    Command1 = new QPushButton(tr("Add to list"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setFont(font);
     twips::place(*Command1, 2160, 3300, 1275, 420);
     // Enter adds the typed problem (see keyPressEvent).
     Command1->setDefault(true);
-    Command3d2 = makePanel(this, "Command3d2", QStringLiteral("OK"), Panel3D::Role::Button,
+    Command3d2 = makePanel(this, "Command3d2", tr("OK"), Panel3D::Role::Button,
                            {4005, 1110, 870, 570}, font);
-    Command2 = new QPushButton(QStringLiteral("Cancel"), this);
+    Command2 = new QPushButton(tr("Cancel"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setFont(font);
     twips::place(*Command2, 4005, 1740, 870, 450);
-    Command3d1 = makePanel(this, "Command3d1", QStringLiteral("Save test"), Panel3D::Role::Button,
+    Command3d1 = makePanel(this, "Command3d1", tr("Save test"), Panel3D::Role::Button,
                            {3930, 3330, 975, 435}, font);
-    Panel3d7 = makePanel(this, "Panel3d7", QStringLiteral("Clear list"), Panel3D::Role::Button,
+    Panel3d7 = makePanel(this, "Panel3d7", tr("Clear list"), Panel3D::Role::Button,
                          {3930, 3840, 975, 435}, font);
     Label6 =
         makePanel(this, "Label6", QString(), Panel3D::Role::Label, {420, 4260, 1380, 270}, font);
@@ -153,7 +150,7 @@ void Form5::keyPressEvent(QKeyEvent* event) {
 
 void Form5::refuse(const QString& text) {
     PlaySoundFile(ctx_, ctx_.state.InfoSound);
-    ctx_.prompts.messageBox(text, msgbox::kOkOnly, kMessage);
+    ctx_.prompts.messageBox(text, msgbox::kOkOnly, tr("Message"));
 }
 
 void Form5::addToList() {
@@ -168,8 +165,8 @@ void Form5::addToList() {
         if (state.ProblemCount > editor::kMaxProblems) {
             // The typed problem stays in the boxes: after a save it can go
             // into the next test.
-            refuse(QStringLiteral("This test already holds %1 problems, the most a test can hold. "
-                                  "Save it, then go on with a new test.")
+            refuse(tr("This test already holds %1 problems, the most a test can hold. "
+                      "Save it, then go on with a new test.")
                        .arg(editor::kMaxProblems));
             Text1->setFocus();
             return;
@@ -189,8 +186,7 @@ void Form5::addToList() {
 }
 
 Form5::SaveOutcome Form5::saveTest() {
-    const QString name = ctx_.prompts.inputBox(QStringLiteral("Enter a name for this test."),
-                                               QStringLiteral("Save file"));
+    const QString name = ctx_.prompts.inputBox(tr("Enter a name for this test."), tr("Save file"));
     if (name.isEmpty())
         return SaveOutcome::NotSaved;
     const QString fileName = name + QStringLiteral(".TST");
@@ -198,14 +194,14 @@ Form5::SaveOutcome Form5::saveTest() {
     // written, so a failing save loses neither the list nor the old test.
     if (QFileInfo::exists(fileName) &&
         ctx_.prompts.messageBox(
-            QStringLiteral("A test file is already using that name. Do you want to overwrite it?"),
-            msgbox::kYesNoQuestion, kMessage) != msgbox::kYes)
+            tr("A test file is already using that name. Do you want to overwrite it?"),
+            msgbox::kYesNoQuestion, tr("Message")) != msgbox::kYes)
         return SaveOutcome::NotSaved;
     QString error;
     if (!WriteTestFile(ctx_, fileName, &error)) {
         ctx_.prompts.messageBox(
-            error + QStringLiteral("\nThe list is kept: you can save it again."),
-            msgbox::kOkExclamation, kMessage);
+            error + QLatin1Char('\n') + tr("The list is kept: you can save it again."),
+            msgbox::kOkExclamation, tr("Message"));
         return SaveOutcome::Failed;
     }
     emptyList();
@@ -235,9 +231,8 @@ void Form5::closeEditor() {
 
 void Form5::okClicked() {
     if (ctx_.state.ProblemCount > 1 &&
-        ctx_.prompts.messageBox(
-            QStringLiteral("You have not saved the test yet.  Do you want to save it now?"),
-            msgbox::kYesNoQuestion, kMessage) == msgbox::kYes &&
+        ctx_.prompts.messageBox(tr("You have not saved the test yet.  Do you want to save it now?"),
+                                msgbox::kYesNoQuestion, tr("Message")) == msgbox::kYes &&
         saveTest() == SaveOutcome::Failed)
         return;  // the list stays, so nothing is lost
     closeEditor();

@@ -6,6 +6,7 @@
 #include "platform/basic_text.h"
 #include "platform/whole_file.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QtEndian>
 
@@ -84,33 +85,33 @@ std::optional<QString> problemWith(const std::vector<ProblemRecord>& records,
     if (records.empty())
         return std::nullopt;
     if (records.size() < 2)
-        return QStringLiteral("The test file %1 holds no problems.").arg(fileName);
+        return QCoreApplication::translate("Messages", "The test file %1 holds no problems.")
+            .arg(fileName);
     const std::optional<Operation> operation = operationOfNumber(records.front().TopNumber);
     if (!operation)
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "Messages",
                    "The test file %1 is not a test: its first record names no "
                    "kind of problem.")
             .arg(fileName);
     if (operation == Operation::Division) {
         for (size_t i = 1; i < records.size(); ++i) {
             if (records[i].BottomNumber == 0)
-                return QStringLiteral(
+                return QCoreApplication::translate(
+                           "Messages",
                            "The test file %1 divides by 0 in problem %2, so it "
                            "cannot be run.")
-                    .arg(fileName)
-                    .arg(i);
+                    .arg(fileName, QString::number(i));
         }
     }
     for (size_t i = 1; i < records.size(); ++i) {
         if (!answerCanBeTyped(*operation, records[i]))
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                       "Messages",
                        "The test file %1 cannot be run: the answer to problem %2 (%3 %4 %5) "
                        "cannot be typed in the answer box.")
-                .arg(fileName)
-                .arg(i)
-                .arg(records[i].TopNumber)
-                .arg(signOf(*operation))
-                .arg(records[i].BottomNumber);
+                .arg(fileName, QString::number(i), QString::number(records[i].TopNumber),
+                     shownSignOf(*operation), QString::number(records[i].BottomNumber));
     }
     return std::nullopt;
 }
@@ -123,7 +124,8 @@ bool WriteTestFile(AppContext& ctx, const QString& fileName, QString* error) {
     if (saveWholeFile(fileName, testfile::encode(s.TestProblems, s.ProblemCount), &why))
         return true;
     if (error)
-        *error =
-            QStringLiteral("The test could not be saved in the file %1: %2").arg(fileName, why);
+        *error = QCoreApplication::translate("Messages",
+                                             "The test could not be saved in the file %1: %2")
+                     .arg(fileName, why);
     return false;
 }

@@ -16,13 +16,12 @@
 #include "testing/test_file.h"
 #include "testing/test_timer.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 using records::TestSession;
 
 namespace {
-
-const QString kContinuousCaption = QStringLiteral("CONTINUOUS TEST");
 
 double expectedAnswer(const QString& sign, const ProblemRecord& p) {
     const std::optional<Operation> operation = operationOfSign(sign);
@@ -142,8 +141,9 @@ void scoreFirstPass(AppContext& ctx, TestSession& session, int total, int answer
 // file; nothing when the student gives none.
 std::optional<QString> askStudentName(AppContext& ctx) {
     for (;;) {
-        const QString name = ctx.prompts.inputBox(QStringLiteral("Please enter your name."),
-                                                  QStringLiteral("Student Name"));
+        const QString name = ctx.prompts.inputBox(
+            QCoreApplication::translate("TestRunner", "Please enter your name."),
+            QCoreApplication::translate("TestRunner", "Student Name"));
         if (name.isEmpty())
             return std::nullopt;
         // The name names the student's results file in the current
@@ -151,7 +151,8 @@ std::optional<QString> askStudentName(AppContext& ctx) {
         const std::optional<QString> problem = results::studentNameProblem(name);
         if (!problem)
             return name;
-        ctx.prompts.messageBox(*problem, msgbox::kOkExclamation, QStringLiteral("Student Name"));
+        ctx.prompts.messageBox(*problem, msgbox::kOkExclamation,
+                               QCoreApplication::translate("TestRunner", "Student Name"));
     }
 }
 
@@ -181,11 +182,13 @@ void prepareCard(AppContext& ctx, bool graded) {
     ProgramState& s = ctx.state;
     if (s.SoundOn == True &&
         ctx.prompts.messageBox(
-            QStringLiteral("Sound is now on.  Do you want to turn it off for the test?"),
-            msgbox::kYesNoQuestion, QStringLiteral("Sound")) == msgbox::kYes)
+            QCoreApplication::translate(
+                "TestRunner", "Sound is now on.  Do you want to turn it off for the test?"),
+            msgbox::kYesNoQuestion,
+            QCoreApplication::translate("TestRunner", "Sound")) == msgbox::kYes)
         s.SoundOn = False;
     Form1& card = ctx.windows.get<Form1>();
-    card.showCaption(QStringLiteral("Test"));
+    card.showCaption(Form1::tr("Test"));
     card.showStopButton(true);
     s.GradedTest = graded ? True : False;
     s.TimedTestAnswer = 0;
@@ -220,9 +223,10 @@ void storeSession(AppContext& ctx, const TestSession& session, const NUMREG7& re
                                  results.honorRoll(), results.lockWaitMs);
         if (!stored.locked) {
             const int again = ctx.prompts.messageBox(
-                stored.messages.join(QLatin1Char(' ')) +
-                    QStringLiteral("  Click OK to try again, or Cancel to go on without storing "
-                                   "this result."),
+                stored.messages.join(QLatin1Char(' ')) + QStringLiteral("  ") +
+                    QCoreApplication::translate("TestRunner",
+                                                "Click OK to try again, or Cancel to go on "
+                                                "without storing this result."),
                 msgbox::kOkCancelExclamation);
             if (again == msgbox::kOk)
                 continue;
@@ -241,7 +245,7 @@ void runRedoPass(AppContext& ctx, TestSession& session) {
     Form1& card = ctx.windows.get<Form1>();
     card.show();
     startTestClock(ctx);
-    card.showCaption(QStringLiteral("REDO ERRORS"));
+    card.showCaption(Form1::tr("REDO ERRORS"));
     s.GradedTest = False;
     s.TimedTestAnswer = 0;
     card.showStopButton(true);
@@ -251,7 +255,7 @@ void runRedoPass(AppContext& ctx, TestSession& session) {
     s.RedoErrorsOn = False;
     card.showStopButton(false);
     card.stopTestClock();
-    card.showCaption(QStringLiteral("Numerola for Windows"));
+    card.showCaption(Form1::tr("Numerola for Windows"));
 }
 
 // The results window's Continue: the result is stored, the redo runs when
@@ -362,7 +366,7 @@ void runTest(AppContext& ctx) {
         showResults(ctx, *session);
 
     stopTestClock(ctx);
-    card.showCaption(QStringLiteral("Numerola for Windows"));
+    card.showCaption(Form1::tr("Numerola for Windows"));
     card.showStopButton(false);
     s.TestTimeText = QStringLiteral("0");
     if (!graded)
@@ -384,7 +388,7 @@ void runContinuous(AppContext& ctx) {
         // corrected, as in an error file, rather than passed over unseen.
         s.GradedTest = False;
         s.TimedTestAnswer = 0;
-        card.showCaption(kContinuousCaption);
+        card.showCaption(Form1::tr("CONTINUOUS TEST"));
         // No student: nothing of the run is kept.
         TestSession session;
         session.testFile = s.TestFileName;
@@ -393,7 +397,7 @@ void runContinuous(AppContext& ctx) {
         if (ctx.ending())
             return;
         s.ContinuousTestOn = False;
-        card.showCaption(QStringLiteral("NUMEROLA FOR WINDOWS"));
+        card.showCaption(Form1::tr("NUMEROLA FOR WINDOWS"));
         card.showStopButton(false);
         card.hide();
     }

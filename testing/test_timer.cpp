@@ -7,21 +7,24 @@
 #include "sound/sound_lists.h"
 #include "testing/clock_text.h"
 
+#include <QCoreApplication>
+
 void askTimeLimit(AppContext& ctx) {
     ProgramState& s = ctx.state;
     NUMREG7* results = ctx.windows.existing<NUMREG7>();
     PlaySoundFile(ctx, s.QuestionSound);
-    s.TimedTestAnswer = static_cast<Integer>(
-        ctx.prompts.messageBox(QStringLiteral("Do you want a timed test?"), msgbox::kYesNoQuestion,
-                               QStringLiteral("Test")));
+    s.TimedTestAnswer = static_cast<Integer>(ctx.prompts.messageBox(
+        QCoreApplication::translate("TestClock", "Do you want a timed test?"),
+        msgbox::kYesNoQuestion, QCoreApplication::translate("TestClock", "Test")));
     if (s.TimedTestAnswer == msgbox::kYes) {
         s.SoundOn = False;
         // A limit must be a time of 8 characters that allows some time;
         // anything else is asked again, and Cancel gives up the timing.
         while (!s.TestTimeText.isEmpty() && !testclock::limitSeconds(s.TestTimeText))
             s.TestTimeText = ctx.prompts.inputBox(
-                QStringLiteral("Enter the amount of time for the test Ex. (00:01:30)"),
-                QStringLiteral("TEST TIME"), QStringLiteral("00:01:30"));
+                QCoreApplication::translate("TestClock",
+                                            "Enter the amount of time for the test Ex. (00:01:30)"),
+                QCoreApplication::translate("TestClock", "TEST TIME"), QStringLiteral("00:01:30"));
         if (s.TestTimeText.isEmpty())
             s.TimedTestAnswer = 0;
         else if (results)
@@ -89,8 +92,9 @@ void TestClock::tick() {
     } else if (!toldTimeUp_) {
         toldTimeUp_ = true;
         ctx_.sound.beep();
-        ctx_.prompts.messageBox(QStringLiteral("Your time for this test it up!"),
-                                msgbox::kOkExclamation, QStringLiteral("Out of time"));
+        ctx_.prompts.messageBox(
+            QCoreApplication::translate("TestClock", "Your time for this test it up!"),
+            msgbox::kOkExclamation, QCoreApplication::translate("TestClock", "Out of time"));
         s.OutOfTime = True;
     }
 

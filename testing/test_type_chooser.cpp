@@ -17,23 +17,23 @@ Form9::Form9(AppContext& ctx) : ctx_(ctx) {
     twips::resizeWindow(*this, kWidth, kHeight);
     setFixedSize(size());
 
-    SSPanel2 = makePanel(this, QStringLiteral("SSPanel2"), QStringLiteral("Create Test"),
-                         Panel3D::Role::Label, {840, 45, 3195, 660}, font);
+    SSPanel2 = makePanel(this, QStringLiteral("SSPanel2"), tr("Create Test"), Panel3D::Role::Label,
+                         {840, 45, 3195, 660}, font);
 
     const int tops[] = {930, 1545, 2190, 2820};
     for (int i = 0; i < 4; ++i) {
-        COMMAND3D3[i] =
-            makePanel(this, QStringLiteral("COMMAND3D3_%1").arg(i), nameOf(*operationOfIndex(i)),
-                      Panel3D::Role::Button, {1305, tops[i], 2370, 585}, font);
+        COMMAND3D3[i] = makePanel(this, QStringLiteral("COMMAND3D3_%1").arg(i),
+                                  shownNameOf(*operationOfIndex(i)), Panel3D::Role::Button,
+                                  {1305, tops[i], 2370, 585}, font);
         connect(COMMAND3D3[i], &Panel3D::clicked, this, [this, i] { typeButtonClick(i); });
     }
 
-    SSPanel1 = makePanel(this, QStringLiteral("SSPanel1"),
-                         QStringLiteral("Click on the type of test to create."),
-                         Panel3D::Role::Label, {735, 3570, 3450, 375}, font);
+    SSPanel1 =
+        makePanel(this, QStringLiteral("SSPanel1"), tr("Click on the type of test to create."),
+                  Panel3D::Role::Label, {735, 3570, 3450, 375}, font);
     SSPanel1->shrinkFontToFitCaption();
-    Command3d2 = makePanel(this, QStringLiteral("Command3d2"), QStringLiteral("EXIT"),
-                           Panel3D::Role::Button, {3405, 4080, 1005, 420}, font);
+    Command3d2 = makePanel(this, QStringLiteral("Command3d2"), tr("EXIT"), Panel3D::Role::Button,
+                           {3405, 4080, 1005, 420}, font);
     const auto exit = [this] {
         ctx_.windows.unload(WindowId::Form9);
         ctx_.windows.show(WindowId::TESTMENU);

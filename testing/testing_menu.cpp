@@ -43,34 +43,34 @@ TESTMENU::TESTMENU(AppContext& ctx) : ctx_(ctx) {
     style::setupWindow(*this, style::Border::FixedDialog);
     twips::resizeWindow(*this, kWidth, kHeight);
     // The window has no caption; screen readers need a name all the same.
-    setAccessibleName(QStringLiteral("Testing menu"));
+    setAccessibleName(tr("Testing menu"));
 
     const QFont titleFont = style::font(style::kTimesNewRoman, 18, true);
     const QFont buttonFont = style::font(style::kTimesNewRoman, 12, true);
 
-    SSPanel6 = makePanel(this, QStringLiteral("SSPanel6"), QStringLiteral("Testing Window"),
+    SSPanel6 = makePanel(this, QStringLiteral("SSPanel6"), tr("Testing Window"),
                          Panel3D::Role::Label, {735, 120, 4230, 495}, titleFont);
 
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     twips::place(*Frame1, 450, 675, 4770, 2430);
 
-    SSPanel1 = makePanel(Frame1, "SSPanel1", QStringLiteral("Run Test"), Panel3D::Role::Button,
+    SSPanel1 = makePanel(Frame1, "SSPanel1", tr("Run Test"), Panel3D::Role::Button,
                          {210, 480, 2130, 420}, buttonFont);
-    SSPanel2 = makePanel(Frame1, "SSPanel2", QStringLiteral("Run Continuous"),
-                         Panel3D::Role::Button, {225, 975, 2145, 420}, buttonFont);
-    SSPanel3 = makePanel(Frame1, "SSPanel3", QStringLiteral("Create Test"), Panel3D::Role::Button,
+    SSPanel2 = makePanel(Frame1, "SSPanel2", tr("Run Continuous"), Panel3D::Role::Button,
+                         {225, 975, 2145, 420}, buttonFont);
+    SSPanel3 = makePanel(Frame1, "SSPanel3", tr("Create Test"), Panel3D::Role::Button,
                          {2475, 465, 1995, 420}, buttonFont);
-    SSPanel4 = makePanel(Frame1, "SSPanel4", QStringLiteral("Student Results"),
-                         Panel3D::Role::Button, {2475, 975, 1995, 420}, buttonFont);
-    SSPanel5 = makePanel(Frame1, "SSPanel5", QStringLiteral("Multiplication Practice"),
-                         Panel3D::Role::Button, {225, 1530, 4275, 450}, buttonFont);
-    SSPanel17 = makePanel(this, "SSPanel17", QStringLiteral("Exit"), Panel3D::Role::Button,
+    SSPanel4 = makePanel(Frame1, "SSPanel4", tr("Student Results"), Panel3D::Role::Button,
+                         {2475, 975, 1995, 420}, buttonFont);
+    SSPanel5 = makePanel(Frame1, "SSPanel5", tr("Multiplication Practice"), Panel3D::Role::Button,
+                         {225, 1530, 4275, 450}, buttonFont);
+    SSPanel17 = makePanel(this, "SSPanel17", tr("Exit"), Panel3D::Role::Button,
                           {4290, 3345, 945, 420}, buttonFont);
-    ClassProgressButton = makePanel(this, "ClassProgressButton", QStringLiteral("Class Progress"),
+    ClassProgressButton = makePanel(this, "ClassProgressButton", tr("Class Progress"),
                                     Panel3D::Role::Button, {450, 3345, 2130, 420}, buttonFont);
     ClassProgressButton->setAccessibleDescription(
-        QStringLiteral("Shows every student of this folder with their tests and progress"));
+        tr("Shows every student of this folder with their tests and progress"));
 
     connect(SSPanel1, &Panel3D::clicked, this, [this] { act(runTest); });
     connect(SSPanel2, &Panel3D::clicked, this, [this] { act(runContinuous); });

@@ -1,47 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Renders every window of the program, as it first shows, into PNG files:
-//   window_screenshots OUTPUT-DIR
-// Runs on the offscreen platform in a scratch directory holding the files of
-// a first session, so no start-up message is needed.
-#include "factpractice/certificate_window.h"
-#include "factpractice/fact_summary_window.h"
-#include "platform/panel3d.h"
+// Renders the windows of the program, as they first show, into PNG files:
+//   window_screenshots OUTPUT-DIR [--language CODE] [NAME...]
+// every window, or only those named (main_menu, flash_card, ...), in English
+// or in the language given. Runs on the offscreen platform in a scratch
+// directory holding the files of a class that has used the program, so no
+// start-up message is needed.
+#include "platform/language.h"
 #include "platform/printer.h"
 #include "platform/report_document.h"
-#include "practice/flash_card_window.h"
 #include "progress/progress_window.h"
-#include "records/answer_log.h"
-#include "records/result_record.h"
-#include "records/student_progress_view.h"
-#include "records/student_results_window.h"
 #include "shell/program.h"
-#include "testing/clock_text.h"
 #include "tools/quiet_program.h"
+#include "tools/window_tour.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QDate>
 #include <QDir>
-#include <QFile>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QPainter>
 #include <QProcess>
-#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTextDocument>
-#include <algorithm>
+#include <QWidget>
 #include <cstdio>
-#include <functional>
-#include <vector>
 
 namespace {
-
-void writeFile(const QString& name, const QByteArray& bytes) {
-    QFile file(name);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(bytes);
-}
 
 // The window's image under a plain title bar with its caption, for a window
 // whose caption tells what it shows (offscreen, a window has no frame).
@@ -59,50 +40,20 @@ QImage withTitleBar(const QImage& image, const QString& title) {
     return framed;
 }
 
-// A student's six weeks of school days from 22 January 2024: a test a day
-// of 20 cards, addition on Monday, Wednesday and Friday and multiplication
-// on Tuesday and Thursday, right more often (or less) as the weeks go, and
-// on Fridays a few cards of fact practice. Writes the answer log and
-// returns the results file's records.
-QByteArray writeStudent(const char* name, int percentRight, int gainPerWeek, bool practises) {
-    QByteArray log = answerlog::headerLine(), records;
-    const QDate monday(2024, 1, 22);
-    for (int day = 0; day < 42; ++day) {
-        const QDate date = monday.addDays(day);
-        if (date.dayOfWeek() > 5)
-            continue;
-        const bool adding = date.dayOfWeek() % 2 == 1;
-        const QString sign = adding ? QStringLiteral("+") : QStringLiteral("x");
-        const QString test =
-            adding ? QStringLiteral("ADDITION 1.TST") : QStringLiteral("TIMES TABLES.TST");
-        const int chance =
-            std::clamp(percentRight + gainPerWeek * day / 7 + (adding ? 8 : -4), 5, 98);
-        int right = 0;
-        for (int card = 0; card < 20; ++card) {
-            const int top = (card * 5 + day * 3 + int(qstrlen(name))) % (adding ? 11 : 13);
-            const int bottom = (card * 7 + day) % (adding ? 11 : 13);
-            const bool hard = top * bottom > 30;
-            const bool ok = (card * 37 + day * 11 + top) % 100 < chance - (hard ? 15 : 0);
-            right += ok ? 1 : 0;
-            log += answerlog::rowBytes({QDateTime(date, QTime(9, 0).addSecs(card * 6)), test,
-                                        answerlog::Pass::First, sign, top, bottom, 0, QString(), ok,
-                                        1.5 + (hard ? 3.5 : 0) + card % 3 * 0.5});
-        }
-        records += results::recordBytes(results::buildRecord(right * 5, date, test));
-        if (practises && date.dayOfWeek() == 5)
-            for (int card = 0; card < 8; ++card)
-                log += answerlog::rowBytes({QDateTime(date, QTime(15, card)), QString(),
-                                            answerlog::Pass::Practice, QStringLiteral("x"),
-                                            7 + card % 2, 8 - card % 3, 0, QString(), card % 4 != 0,
-                                            2.5});
-    }
-    writeFile(QString::fromLatin1(name) + QStringLiteral(".LOG"), log);
-    return records;
-}
-
-void caption(QWidget* window, const char* name, const QString& text) {
-    if (auto* panel = window->findChild<Panel3D*>(QLatin1String(name)))
-        panel->setCaption(text);
+// The progress window's page for parents as it prints, through a PDF file
+// that pdftoppm turns into `name`.png.
+bool writeParentsPage(ProgressWindow& progress, const QDir& out, const QString& name) {
+    QTextDocument page;
+    report::build(progress.reportOf(ProgressWindow::ReportKind::ForParents), page);
+    QString error;
+    const QString pdf = QDir::current().filePath(QStringLiteral("parents.pdf"));
+    if (!saveDocumentAsPdf(page, pdf, QStringLiteral("Progress of ANNA"), &error))
+        return false;
+    QProcess pdftoppm;
+    pdftoppm.start(QStringLiteral("pdftoppm"),
+                   {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
+                    QStringLiteral("-singlefile"), pdf, out.filePath(name)});
+    return pdftoppm.waitForFinished(60000) && pdftoppm.exitCode() == 0;
 }
 
 }  // namespace
@@ -113,187 +64,59 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Numerola"));
     QApplication::setQuitOnLastWindowClosed(false);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: window_screenshots OUTPUT-DIR\n");
+    QStringList arguments;
+    QString code;
+    const QStringList given = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < given.size(); ++i) {
+        if (given[i] == QLatin1String("--language") && i + 1 < given.size())
+            code = given[++i];
+        else if (given[i].startsWith(QLatin1String("--language=")))
+            code = given[i].mid(11);
+        else
+            arguments << given[i];
+    }
+    if (arguments.isEmpty()) {
+        std::fprintf(stderr, "usage: window_screenshots OUTPUT-DIR [--language CODE] [NAME...]\n");
         return 2;
     }
-    const QDir out(QString::fromLocal8Bit(argv[1]));
+    if (!code.isEmpty()) {
+        const language::Choice choice = language::choose(code, {}, language::shipped());
+        if (!choice.warning.isEmpty() || !language::install(choice.language)) {
+            std::fprintf(stderr, "window_screenshots: no translation for %s\n", qPrintable(code));
+            return 2;
+        }
+    }
+    const QDir out(arguments.takeFirst());
     QDir().mkpath(out.path());
 
     QTemporaryDir scratch;
     if (!scratch.isValid() || !QDir::setCurrent(scratch.path()))
         return 1;
-    writeFile("SNDNORND.DAT",
-              "HOORAH.WAV\r\nMESSAGE.WAV\r\nWHYME.WAV\r\nMOVING.WAV\r\nMESSAGE.WAV\r\n");
-    writeFile("SNDERR.DAT", "WHYME.WAV\r\n" + QByteArray("\r\n").repeated(9));
-    writeFile("SNDCOR.DAT", "MOVING.WAV\r\n" + QByteArray("\r\n").repeated(9));
-    writeFile("SNDQUE.DAT", "MESSAGE.WAV\r\n" + QByteArray("\r\n").repeated(4));
-    writeFile("SNDCON.DAT", "HOORAH.WAV\r\n" + QByteArray("\r\n").repeated(4));
-    writeFile("SNDINF.DAT", "MESSAGE\r\n" + QByteArray("\r\n").repeated(4));
-    writeFile("HROLL.DAT", "Anna 100%\r\nBen 95%\r\nCarla 92%\r\n");
-    QByteArray results;
-    const std::pair<float, const char*> stored[] = {
-        {100, "ADDITION 1.TST"}, {85, "SUBTRACTION.TST"}, {7, "TIMES TABLES.TST"}};
-    for (const auto& [percent, test] : stored)
-        results += results::recordBytes(
-            results::buildRecord(percent, QDate(2024, 3, 5), QString::fromLatin1(test)));
-    writeFile("ANNA.RLT", results);
-    // Six weeks of school days for the progress window and the class view:
-    // Anna's (her results file gets them once the results viewer is shown)
-    // and five more students'.
-    const QByteArray annaResults = writeStudent("ANNA", 55, 6, true);
-    const std::pair<const char*, std::pair<int, int>> others[] = {{"BEN", {88, -4}},
-                                                                  {"CARLA", {60, 5}},
-                                                                  {"DANIEL", {75, 0}},
-                                                                  {"EVA", {92, 1}},
-                                                                  {"FINN", {50, 3}}};
-    for (const auto& [name, skill] : others)
-        writeFile(QString::fromLatin1(name) + QStringLiteral(".RLT"),
-                  writeStudent(name, skill.first, skill.second, false));
+    tour::writeSampleFiles();
 
     QuietProgram program;
-    AppContext& ctx = program.ctx();
-    installProgramWindows(ctx);
-
+    installProgramWindows(program.ctx());
+    startProgram(program.ctx());  // the splash, whose load is the start-up
     int written = 0;
-    const auto shoot = [&](WindowId id, const char* file,
-                           std::function<void(QWidget*)> prepare = {}) {
-        ctx.windows.show(id);
-        QWidget* window = ctx.windows.find(id);
-        if (!window || !window->isVisible()) {
-            std::printf("  %-28s not built\n", file);
+    tour::visitEveryWindow(program, [&](const QString& name, QWidget* window) {
+        if (!arguments.isEmpty() && !arguments.contains(name))
             return;
-        }
-        if (prepare)
-            prepare(window);
-        QApplication::processEvents();
-        const QString path = out.filePath(QString::fromLatin1(file));
-        if (window->grab().save(path)) {
-            std::printf("  %-28s %dx%d\n", file, window->width(), window->height());
+        const QString file = name + QStringLiteral(".png");
+        const QImage image = name == QLatin1String("fact_practice_card")
+                                 ? withTitleBar(window->grab().toImage(), window->windowTitle())
+                                 : window->grab().toImage();
+        if (image.save(out.filePath(file))) {
+            std::printf("  %-28s %dx%d\n", qPrintable(file), window->width(), window->height());
             ++written;
         }
-        if (id != WindowId::Form1)
-            ctx.windows.unload(id);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    };
-
-    startProgram(ctx);  // the splash, whose load is the start-up
-    shoot(WindowId::Form3, "splash.png");
-    shoot(WindowId::MENUFORM, "main_menu.png");
-    shoot(WindowId::MENURUN, "practice_menu.png");
-    shoot(WindowId::Form1, "flash_card.png", [&](QWidget* window) {
-        auto* card = static_cast<Form1*>(window);
-        card->showCaption(QStringLiteral("Addition    Correct  4  Incorrect  1"));
-        card->showProblem(QStringLiteral(" 27"), QStringLiteral("+ 15"));
-        card->toolbarClick(Form1::kFirstDigit + 4);
-        card->toolbarClick(Form1::kFirstDigit + 2);
-    });
-    // Fact practice: its start, a card of a session, the summary and the
-    // certificate.
-    shoot(WindowId::FactPractice, "fact_practice.png", [](QWidget* window) {
-        if (auto* name = window->findChild<QLineEdit*>(QStringLiteral("StudentName")))
-            name->setText(QStringLiteral("Anna"));
-        if (auto* times = window->findChild<QRadioButton*>(QStringLiteral("Multiplication")))
-            times->click();
-    });
-    // A missed card shows its right answer, under the caption that counts
-    // the session's cards.
-    if (auto* card = static_cast<Form1*>(ctx.windows.load(WindowId::Form1))) {
-        card->show();
-        card->setWindowTitle(QStringLiteral("Anna - card 12 of 40"));
-        card->showProblem(QStringLiteral(" 7"), QStringLiteral("x 8"));
-        card->showAnswer(QStringLiteral("56"));
-        card->beginAnswerPause();
-        QApplication::processEvents();
-        if (withTitleBar(card->grab().toImage(), card->windowTitle())
-                .save(out.filePath(QStringLiteral("fact_practice_card.png")))) {
-            std::printf("  %-28s %dx%d\n", "fact_practice_card.png", card->width(), card->height());
+        const QString parents = QStringLiteral("parents_page");
+        if (name == QLatin1String("progress") &&
+            (arguments.isEmpty() || arguments.contains(parents)) &&
+            writeParentsPage(*static_cast<ProgressWindow*>(window), out, parents)) {
+            std::printf("  %-28s\n", "parents_page.png");
             ++written;
         }
-        card->endAnswerPause();
-        card->clearCard();
-    }
-    ctx.windows.hide(WindowId::Form1);
-    shoot(WindowId::FactSummary, "fact_practice_summary.png", [](QWidget* window) {
-        factpractice::SessionSummary summary;
-        summary.student = QStringLiteral("Anna");
-        summary.operation = Operation::Multiplication;
-        summary.range = facts::FactRange::ToTwelve;
-        summary.cards = 40;
-        summary.right = 36;
-        summary.newlyFluent = 5;
-        summary.fluent = 57;
-        summary.total = 169;
-        summary.daysInARow = 4;
-        static_cast<FactSummaryWindow*>(window)->showSummary(summary);
     });
-    shoot(WindowId::FactCertificate, "fact_practice_certificate.png", [](QWidget* window) {
-        static_cast<CertificateWindow*>(window)->showCertificate(
-            QStringLiteral("Anna"), Operation::Multiplication, facts::FactRange::ToTwelve,
-            QDate(2026, 12, 14));
-    });
-    shoot(WindowId::FORM6, "multiplication_table.png");
-    shoot(WindowId::PREFMENU, "preferences.png");
-    shoot(WindowId::LIMITSFORM, "limits.png");
-    shoot(WindowId::TESTMENU, "testing_menu.png");
-    shoot(WindowId::Form9, "test_type_chooser.png");
-    shoot(WindowId::Form5, "test_editor.png");
-    shoot(WindowId::NUMREG7, "results.png", [](QWidget* window) {
-        caption(window, "Label18", QStringLiteral("Anna"));
-        caption(window, "Label1", QStringLiteral(" 95% CORRECT"));
-        caption(window, "Label2", QStringLiteral(" 5% INCORRECT"));
-        const char* counts[] = {"Label8", "Label9", "Label10", "Label11", "Label12"};
-        const char* values[] = {" 20", " 19", " 1", " 20", " 0"};
-        for (int i = 0; i < 5; ++i)
-            caption(window, counts[i], QString::fromLatin1(values[i]));
-        caption(window, "Label15", testclock::testTimeText(QStringLiteral("00:05:00")));
-        caption(window, "Label17", testclock::finishTimeText(2, 31));
-        for (const char* shown : {"Label13", "Image1", "Check1"})
-            if (auto* w = window->findChild<QWidget*>(QLatin1String(shown)))
-                w->show();
-        if (auto* list = window->findChild<QListWidget*>(QStringLiteral("List1")))
-            list->addItem(QStringLiteral("Anna 95%"));
-    });
-    program.answerFileDialogsWith(QDir::current().filePath(QStringLiteral("ANNA.RLT")));
-    ctx.windows.get<Form2>().ShowStudentResults();
-    if (QWidget* viewer = ctx.windows.find(WindowId::Form2)) {
-        viewer->grab().save(out.filePath(QStringLiteral("student_results.png")));
-        std::printf("  %-28s %dx%d\n", "student_results.png", viewer->width(), viewer->height());
-        ++written;
-        ctx.windows.unload(WindowId::Form2);
-    }
-    // The progress shows her six weeks alone: the three results above share
-    // one day of another year.
-    writeFile("ANNA.RLT", annaResults);
-    ShowStudentProgress(ctx, QDir::current().filePath(QStringLiteral("ANNA.RLT")));
-    if (auto* progress = static_cast<ProgressWindow*>(ctx.windows.find(WindowId::Progress))) {
-        QApplication::processEvents();
-        progress->grab().save(out.filePath(QStringLiteral("progress.png")));
-        std::printf("  %-28s %dx%d\n", "progress.png", progress->width(), progress->height());
-        ++written;
-        // The page for parents as it prints, through a PDF file.
-        QTextDocument page;
-        report::build(progress->reportOf(ProgressWindow::ReportKind::ForParents), page);
-        QString error;
-        const QString pdf = QDir::current().filePath(QStringLiteral("parents.pdf"));
-        QProcess pdftoppm;
-        if (saveDocumentAsPdf(page, pdf, QStringLiteral("Progress of ANNA"), &error)) {
-            pdftoppm.start(
-                QStringLiteral("pdftoppm"),
-                {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
-                 QStringLiteral("-singlefile"), pdf, out.filePath(QStringLiteral("parents_page"))});
-            if (pdftoppm.waitForFinished(60000) && pdftoppm.exitCode() == 0) {
-                std::printf("  %-28s\n", "parents_page.png");
-                ++written;
-            }
-        }
-        ctx.windows.unload(WindowId::Progress);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    shoot(WindowId::ClassView, "class_progress.png");
-    shoot(WindowId::Form7, "sound_list_editor.png");
-    shoot(WindowId::Form4, "default_sounds.png");
-    shoot(WindowId::HelpWindow, "help.png");
     std::printf("%d windows written to %s\n", written, qPrintable(out.path()));
     return 0;
 }

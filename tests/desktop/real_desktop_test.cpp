@@ -313,4 +313,77 @@ TEST(RealDesktopTest, AScreenReaderReadsTheCardAndTheToolbar) {
     EXPECT_GE(lines.count(QStringLiteral("separator|")), 2) << out.toStdString();
 }
 
+// The language on a real start: the desktop's (LANGUAGE) or the one
+// "--language" names captions the practice menu; a code the program has no
+// translation for gives English and one line on standard error.
+TEST(RealDesktopTest, TheDesktopsLanguageOrTheArgumentNamesThePracticeMenu) {
+    if (const QString absent = missing({"Xvfb", "openbox", "xdotool"}); !absent.isEmpty())
+        GTEST_SKIP() << "needs " << absent.toStdString() << " (scripts/desktop-packages.txt)";
+    Desktop desktop;
+    QString why;
+    ASSERT_TRUE(desktop.start(&why)) << why.toStdString();
+    QTemporaryDir home;
+    writeOldSoundLists(home.path());
+    const struct {
+        const char* language;  // LANGUAGE
+        QStringList arguments;
+        const char* title;  // the practice menu's
+        bool warned;
+    } starts[] = {
+        {"fr", {}, "S'entraîner avec les cartes", false},
+        {"es:fr", {}, "Practicar con tarjetas", false},
+        {"fr", {"--language", "de"}, "Mit Karten üben", false},
+        {"de", {"--language", "xx"}, "Practice Flash Cards Menu", true},
+    };
+    for (const auto& start : starts) {
+        SCOPED_TRACE(std::string(start.language) + " " + start.arguments.join(' ').toStdString());
+        QProcess program;
+        QProcessEnvironment env = desktop.environment();
+        env.insert(QStringLiteral("LANGUAGE"), QString::fromLatin1(start.language));
+        env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+        env.remove(QStringLiteral("LC_ALL"));
+        env.remove(QStringLiteral("LC_MESSAGES"));
+        program.setProcessEnvironment(env);
+        program.setWorkingDirectory(home.path());
+        program.start(QStringLiteral(NUMEROLA_PROGRAM), start.arguments);
+        ASSERT_TRUE(program.waitForStarted(5000));
+        // The splash, Continue, then the main menu's first button by the keyboard.
+        QString splash;
+        ASSERT_TRUE(waitFor(
+            [&] {
+                const QStringList found = desktop.windows(QStringLiteral("Numerola"));
+                splash = found.isEmpty() ? QString() : found.front();
+                return !splash.isEmpty();
+            },
+            15000));
+        desktop.run({"xdotool", "windowactivate", "--sync", splash});
+        desktop.run({"xdotool", "key", "Return"});
+        QString menu;
+        ASSERT_TRUE(waitFor(
+            [&] {
+                for (const QString& w : desktop.windows(QStringLiteral("Numerola")))
+                    if (desktop.sizeOf(w) == QSize(409, 438))
+                        menu = w;
+                return !menu.isEmpty();
+            },
+            10000));
+        desktop.run({"xdotool", "windowactivate", "--sync", menu});
+        desktop.run({"xdotool", "key", "Return"});
+        EXPECT_TRUE(waitFor(
+            [&] { return !desktop.windows(QString::fromUtf8(start.title)).isEmpty(); }, 10000))
+            << "no window " << start.title;
+        program.terminate();
+        program.waitForFinished(5000);
+        const QStringList said = QString::fromLocal8Bit(program.readAllStandardError())
+                                     .split('\n', Qt::SkipEmptyParts)
+                                     .filter(QStringLiteral("translation"));
+        if (start.warned) {
+            ASSERT_EQ(said.size(), 1) << said.join('\n').toStdString();
+            EXPECT_TRUE(said.front().contains(QLatin1String("xx"))) << said.front().toStdString();
+        } else {
+            EXPECT_TRUE(said.isEmpty()) << said.join('\n').toStdString();
+        }
+    }
+}
+
 }  // namespace
