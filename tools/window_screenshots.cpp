@@ -86,7 +86,7 @@ int main(int argc, char* argv[]) {
             return 2;
         }
     }
-    const QDir out(arguments.takeFirst());
+    const QDir out(QDir(arguments.takeFirst()).absolutePath());  // before the scratch folder
     QDir().mkpath(out.path());
 
     QTemporaryDir scratch;
