@@ -236,10 +236,18 @@ TEST(FolderLock, ALockThatKeepsChangingHandsIsWaitedForPastTheWait) {
         QThread::msleep(1500);
         stop = true;
     });
-    const datafile::FolderLock lock(tmp.path(), 300);
-    EXPECT_TRUE(lock.locked()) << lock.problem().toStdString();
+    // Given back at once: a slow machine may hand it to this copy before the
+    // other stops, and the other's next turn must not wait on it.
+    bool got = false;
+    QString problem;
+    {
+        const datafile::FolderLock lock(tmp.path(), 300);
+        got = lock.locked();
+        problem = lock.problem();
+    }
     stopper.join();
     other.join();
+    EXPECT_TRUE(got) << problem.toStdString();
     EXPECT_GT(turns, 10);
 }
 
