@@ -149,7 +149,8 @@ void visitEveryWindow(QuietProgram& program,
     shown(WindowId::MENURUN, "practice_menu");
     shown(WindowId::Form1, "flash_card", [&](QWidget* window) {
         auto* card = static_cast<Form1*>(window);
-        card->showCaption(QStringLiteral("Addition    Correct  4  Incorrect  1"));
+        card->showCaption(Form1::tr("Addition    Correct %1  Incorrect %2")
+                              .arg(QStringLiteral(" 4"), QStringLiteral(" 1")));
         card->showProblem(QStringLiteral(" 27"), QStringLiteral("+ 15"));
         card->toolbarClick(Form1::kFirstDigit + 4);
         card->toolbarClick(Form1::kFirstDigit + 2);
@@ -166,7 +167,10 @@ void visitEveryWindow(QuietProgram& program,
     // the session's cards.
     if (auto* card = static_cast<Form1*>(ctx.windows.load(WindowId::Form1))) {
         card->show();
-        card->showCaption(QStringLiteral("Anna - card 12 of 40"));
+        card->showCaption(QCoreApplication::translate("FactPractice", "%1 - card %2 of %3")
+                              .arg(QStringLiteral("Anna"))
+                              .arg(12)
+                              .arg(40));
         card->showProblem(QStringLiteral(" 7"), QStringLiteral("x 8"));
         card->showAnswer(QStringLiteral("56"));
         card->beginAnswerPause();
