@@ -18,6 +18,25 @@ QString displayText(QString text) {
     return text;
 }
 
+// The program's file dialog, to open or to save. It opens in the current
+// directory and never changes it: the program's own files are always found
+// there by their bare names. A save asks before a file is replaced in the
+// program's own words (askSavePath), not the dialog's.
+std::optional<QString> runFileDialog(const OpenFileRequest& request, QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(QApplication::activeWindow(), request.title, QDir::currentPath());
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(mode);
+    if (mode == QFileDialog::AcceptSave)
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilters(dialogNameFilters(request.filter));
+    if (!request.presetName.isEmpty())
+        dialog.selectFile(request.presetName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
 }  // namespace
 
 int QtPrompts::showMessage(const MessageRequest& request) {
@@ -69,31 +88,9 @@ QString QtPrompts::showInput(const InputRequest& request) {
 }
 
 std::optional<QString> QtPrompts::showOpenFile(const OpenFileRequest& request) {
-    // The dialog opens in the current directory and never changes it: the
-    // program's own files are always found there by their bare names.
-    QFileDialog dialog(QApplication::activeWindow(), request.title, QDir::currentPath());
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters(dialogNameFilters(request.filter));
-    if (!request.presetName.isEmpty())
-        dialog.selectFile(request.presetName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    return runFileDialog(request, QFileDialog::AcceptOpen);
 }
 
 std::optional<QString> QtPrompts::showSaveFile(const OpenFileRequest& request) {
-    QFileDialog dialog(QApplication::activeWindow(), request.title, QDir::currentPath());
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    // askSavePath asks before a file is replaced, in the program's words.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters(dialogNameFilters(request.filter));
-    if (!request.presetName.isEmpty())
-        dialog.selectFile(request.presetName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    return runFileDialog(request, QFileDialog::AcceptSave);
 }

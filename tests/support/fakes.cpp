@@ -85,27 +85,17 @@ QString ScriptedPrompts::showInput(const InputRequest& request) {
 }
 
 std::optional<QString> ScriptedPrompts::showOpenFile(const OpenFileRequest& request) {
-    Expected e;
-    if (!take({PromptRecord::Kind::OpenFile,
-               request.title,
-               {},
-               0,
-               request.presetName,
-               request.filter},
-              e))
-        return std::nullopt;
-    return e.path;
+    return fileAnswer(PromptRecord::Kind::OpenFile, request);
 }
 
 std::optional<QString> ScriptedPrompts::showSaveFile(const OpenFileRequest& request) {
+    return fileAnswer(PromptRecord::Kind::SaveFile, request);
+}
+
+std::optional<QString> ScriptedPrompts::fileAnswer(PromptRecord::Kind kind,
+                                                   const OpenFileRequest& request) {
     Expected e;
-    if (!take({PromptRecord::Kind::SaveFile,
-               request.title,
-               {},
-               0,
-               request.presetName,
-               request.filter},
-              e))
+    if (!take({kind, request.title, {}, 0, request.presetName, request.filter}, e))
         return std::nullopt;
     return e.path;
 }

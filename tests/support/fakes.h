@@ -65,6 +65,7 @@ private:
         std::function<void()> during;
     };
     bool take(PromptRecord record, Expected& out);
+    std::optional<QString> fileAnswer(PromptRecord::Kind kind, const OpenFileRequest& request);
 
     std::deque<Expected> expected_;
     std::vector<PromptRecord> shown_;
