@@ -9,6 +9,7 @@
 #include "platform/basic_text.h"
 #include "platform/data_file.h"
 #include "platform/prompts.h"
+#include "practice/answer_pause.h"
 #include "practice/flash_card_window.h"
 #include "practice/problems.h"
 #include "records/answer_log.h"
@@ -223,14 +224,7 @@ void Runner::keep(answerlog::Answer row) {
 
 void Runner::pause(int milliseconds) {
     card_.setPause(milliseconds);
-    card_.beginAnswerPause();
-    while (s_.PauseElapsed == False) {
-        if (!ctx_.yield())
-            return;
-    }
-    card_.endAnswerPause();
-    s_.PauseElapsed = False;
-    s_.EnterPressed = False;
+    WaitThroughAnswerPause(ctx_);
 }
 
 }  // namespace

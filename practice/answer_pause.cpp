@@ -50,18 +50,24 @@ void addToCount(Integer& count) {
         ++count;
 }
 
-void AnswerPause(AppContext& ctx, std::optional<Operation> drill) {
+bool WaitThroughAnswerPause(AppContext& ctx) {
     ProgramState& s = ctx.state;
     Form1& card = ctx.windows.get<Form1>();
     card.beginAnswerPause();
     while (s.PauseElapsed == False) {
         if (!ctx.yield())
-            return;
+            return false;
     }
     card.endAnswerPause();
     s.PauseElapsed = False;
     s.EnterPressed = False;
-    addToCount(s.CorrectCount);
+    return true;
+}
+
+void AnswerPause(AppContext& ctx, std::optional<Operation> drill) {
+    if (!WaitThroughAnswerPause(ctx))
+        return;
+    addToCount(ctx.state.CorrectCount);
     ShowScore(ctx, drill);
 }
 

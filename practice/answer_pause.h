@@ -17,6 +17,12 @@ class AppContext;
 // Returns when the pause is over (or at once when the program is ending).
 void AnswerPause(AppContext& ctx, std::optional<Operation> drill);
 
+// The card's answer pause alone: shows the answer box's answer until the
+// pause is over (or the program is ending), then clears the flags of the
+// pause and of Enter; false when the program is ending. AnswerPause counts
+// the answer too.
+bool WaitThroughAnswerPause(AppContext& ctx);
+
 // Writes the score line of a drill into the card window's caption.
 void ShowScore(AppContext& ctx, std::optional<Operation> drill);
 
