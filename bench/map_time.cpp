@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program and tells how long it took until its first top-level
-// window of a given name was mapped on the X display. It listens to the root
-// window's structure events, so it waits without polling and costs the
-// program it measures nothing.
+// window of a given name was mapped on the X display, and until the program
+// first drew into it. It listens to the root window's structure events and to
+// the X server's damage reports on each new top-level window, so it waits
+// without polling and costs the program it measures nothing. A window is
+// mapped before its program has drawn anything in it: only the first drawing
+// counts every piece of work a person waits for, however a program orders it.
 //
 // Usage: map_time NAME PROGRAM [ARGS...]
-// Prints "MILLISECONDS PID WINDOW" and leaves the program running (the caller
-// ends it), or exits with status 1 when the program ends or 20 s pass first.
+// Prints "MAPPED_MS PID WINDOW DRAWN_MS" and leaves the program running (the
+// caller ends it), or exits with status 1 when the program ends or 20 s pass
+// first.
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 #include <fcntl.h>
@@ -20,6 +25,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -72,6 +78,18 @@ int main(int argc, char* argv[]) {
         return 2;
     }
 
+    // Damage reports say when a program draws into a window; they are asked
+    // for as each top-level window is created, before it can be drawn in.
+    const xcb_query_extension_reply_t* damage = xcb_get_extension_data(x, &xcb_damage_id);
+    if (!damage || !damage->present) {
+        std::fprintf(stderr, "map_time: the X server has no DAMAGE extension\n");
+        return 2;
+    }
+    std::free(xcb_damage_query_version_reply(
+        x, xcb_damage_query_version(x, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION),
+        nullptr));
+    std::vector<xcb_damage_damage_t> damages;
+
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child == 0) {
@@ -85,17 +103,37 @@ int main(int argc, char* argv[]) {
         _exit(127);
     }
 
+    const auto msSinceStart = [&start] {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count();
+    };
+    xcb_window_t mapped = XCB_WINDOW_NONE;
+    double mappedMs = 0;
     pollfd fd{xcb_get_file_descriptor(x), POLLIN, 0};
     while (std::chrono::steady_clock::now() - start < std::chrono::seconds(20)) {
         while (xcb_generic_event_t* event = xcb_poll_for_event(x)) {
-            const auto when = std::chrono::steady_clock::now();
-            if ((event->response_type & 0x7F) == XCB_MAP_NOTIFY) {
+            const double ms = msSinceStart();
+            const uint8_t type = event->response_type & 0x7F;
+            if (type == XCB_CREATE_NOTIFY) {
+                const auto* created = reinterpret_cast<xcb_create_notify_event_t*>(event);
+                damages.push_back(xcb_generate_id(x));
+                xcb_damage_create(x, damages.back(), created->window,
+                                  XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+                xcb_flush(x);
+            } else if (type == XCB_MAP_NOTIFY && mapped == XCB_WINDOW_NONE) {
                 const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
                 if (windowName(x, map->window) == wanted) {
-                    const double ms =
-                        std::chrono::duration<double, std::milli>(when - start).count();
-                    std::printf("%.1f %d %u\n", ms, int(child), unsigned(map->window));
+                    mapped = map->window;
+                    mappedMs = ms;
+                }
+            } else if (type == damage->first_event + XCB_DAMAGE_NOTIFY && mapped != XCB_WINDOW_NONE) {
+                const auto* drawn = reinterpret_cast<xcb_damage_notify_event_t*>(event);
+                if (drawn->drawable == mapped) {
+                    std::printf("%.1f %d %u %.1f\n", mappedMs, int(child), unsigned(mapped), ms);
                     std::free(event);
+                    for (const xcb_damage_damage_t d : damages)
+                        xcb_damage_destroy(x, d);
+                    xcb_flush(x);
                     return 0;
                 }
             }
@@ -111,7 +149,10 @@ int main(int argc, char* argv[]) {
         }
         poll(&fd, 1, 50);
     }
-    std::fprintf(stderr, "map_time: no window \"%s\" was mapped\n", wanted.c_str());
+    std::fprintf(stderr,
+                 mapped == XCB_WINDOW_NONE ? "map_time: no window \"%s\" was mapped\n"
+                                           : "map_time: nothing was drawn in \"%s\"\n",
+                 wanted.c_str());
     kill(child, SIGTERM);
     return 1;
 }

@@ -5,10 +5,13 @@
 # a line edit), on one virtual X display in one run. The two are started in
 # turn, which of them goes first changing every round, so both meet the same
 # load. A start is timed from the process's start to its first window being
-# mapped (bench/map_time, which waits on the display's events and does not
-# poll). There is no sound server, so the welcome sound costs nothing.
+# mapped, and to the program first drawing in it (bench/map_time, which waits
+# on the display's events and does not poll). The drawing is what a person
+# waits for: work a program does between the two (loading its fonts, say)
+# is hidden from the first figure but not from the second. There is no sound
+# server, so the welcome sound costs nothing.
 #
-# Prints the medians of the start-up times and their ratio, the resident
+# Prints the medians of both start-up times and their ratios, the resident
 # memory (VmRSS) of the bare window and of Numerola on its main menu and
 # their ratio, and Numerola's memory with the first addition card waiting.
 # Usage: bench/startup_memory.sh [starts, at least 11; 15 by default]
@@ -19,7 +22,7 @@ ROOT=$(cd "$(dirname "$0")/.." && pwd)
 build=${NUMEROLA_BUILD:-$ROOT/build}
 starts=${1:-15}
 [ "$starts" -ge 11 ] || { echo "at least 11 starts" >&2; exit 2; }
-ensure_packages "${BUILD_PACKAGES[@]}" libxcb1-dev xvfb xdotool
+ensure_packages "${BUILD_PACKAGES[@]}" libxcb1-dev libxcb-damage0-dev xvfb xdotool
 ensure_runtime_dir
 cmake -S "$ROOT" -B "$build" -G Ninja -DNUMEROLA_BUILD_TESTS=ON >/dev/null
 cmake --build "$build" --target numerola bare_window map_time >/dev/null
@@ -43,11 +46,12 @@ write_first_run_sound_lists
 numerola=("$build/numerola")
 bare=("$build/bench/bare_window")
 
-# Starts a program and waits for its window; sets ms, pid and wid.
+# Starts a program and waits for its window to be drawn in; sets ms (to the
+# window mapped), drawn_ms, pid and wid.
 launch() { # window-name program...
     local out
     out=$("$build/bench/map_time" "$@" 2>"$work/stderr") || { cat "$work/stderr" >&2; exit 1; }
-    read -r ms pid wid <<<"$out"
+    read -r ms pid wid drawn_ms <<<"$out"
     pids+=("$pid")
 }
 stop() { kill "$1" 2>/dev/null || true; while kill -0 "$1" 2>/dev/null; do sleep 0.01; done; }
@@ -73,23 +77,32 @@ launch Numerola "${numerola[@]}"; stop "$pid"
 
 bare_ms=()
 numerola_ms=()
+bare_drawn=()
+numerola_drawn=()
 for i in $(seq "$starts"); do
     for which in $([ $((i % 2)) -eq 0 ] && echo "bare numerola" || echo "numerola bare"); do
         if [ "$which" = bare ]; then
             launch 'Bare Qt window' "${bare[@]}"
             bare_ms+=("$ms")
+            bare_drawn+=("$drawn_ms")
         else
             launch Numerola "${numerola[@]}"
             numerola_ms+=("$ms")
+            numerola_drawn+=("$drawn_ms")
         fi
         stop "$pid"
     done
 done
 b=$(median "${bare_ms[@]}")
 n=$(median "${numerola_ms[@]}")
+bd=$(median "${bare_drawn[@]}")
+nd=$(median "${numerola_drawn[@]}")
 echo "bare Qt window mapped:   median ${b} ms of ${starts} starts (${bare_ms[*]})"
 echo "Numerola splash mapped:  median ${n} ms of ${starts} starts (${numerola_ms[*]})"
-echo "start-up ratio: $(ratio "$n" "$b") times the bare window"
+echo "start-up ratio to the window mapped: $(ratio "$n" "$b") times the bare window"
+echo "bare Qt window drawn:    median ${bd} ms of ${starts} starts (${bare_drawn[*]})"
+echo "Numerola splash drawn:   median ${nd} ms of ${starts} starts (${numerola_drawn[*]})"
+echo "start-up ratio to the window drawn: $(ratio "$nd" "$bd") times the bare window"
 
 # Memory: each settled for a second on its first window, the program on its
 # main menu; the median of three starts each.

@@ -73,8 +73,10 @@ void Panel3D::setCaption(const QString& caption) {
 }
 
 void Panel3D::fitCaption() {
+    // Until the window gives the panel its place, its size is Qt's default
+    // and a fit there would only measure the caption in fonts it never uses.
     const QRect room = captionRoom();
-    if (fitting_ || room.width() <= 0 || room.height() <= 0)
+    if (fitting_ || !testAttribute(Qt::WA_Resized) || room.width() <= 0 || room.height() <= 0)
         return;
     QFont fitted = ownFont_;
     if (!caption_.isEmpty() && !style::textFits(ownFont_, caption_, room.width(), room.height()))
