@@ -23,8 +23,9 @@
 //   F e^-m seconds to retrieve plus the time to type it;
 //   time between days passes h times as fast as time in a session.
 // A fact not recalled is worked out by counting (slow, and now and then
-// wrong). A fact is fluent by the hidden check when it would be recalled
-// with probability 0.9 or more within the child's fluency time.
+// wrong). A fact is fluent by the hidden check when it would be answered
+// right within the child's fluency time with probability 0.9 or more,
+// recalled or worked out.
 //
 //   fact_practice_bench            both comparisons and the speed figures
 //   fact_practice_bench --speed    the speed figures alone
@@ -172,12 +173,24 @@ public:
     // The right answer seen, typed or confirmed: a new trace.
     void learn(const Fact& fact) { addTrace(indexOf(fact), psych_); }
 
+    // Right within the fluency time nine times in ten, whether recalled or
+    // worked out: a fact worked out in no time (x 1, + 0, and + 1 by
+    // counting on one) is as fluent as one recalled.
     bool fluent(size_t i) const {
         const double m = activation(i);
-        const int keys = facts::keysFor(order_[i]);
+        const Fact& fact = order_[i];
+        const int keys = facts::keysFor(fact);
         const double fluency = facts::kThinkingSeconds + keySeconds_ * keys;
-        return recall(m) >= 0.9 &&
-               kModel.perceive + kModel.latency * std::exp(-m) + keys * keySeconds_ <= fluency;
+        const double p = recall(m);
+        const bool recalledInTime =
+            kModel.perceive + kModel.latency * std::exp(-m) + keys * keySeconds_ <= fluency;
+        const int steps = countingSteps(fact);
+        const bool workedOutInTime = kModel.perceive + kModel.countStart +
+                                         kModel.countStep * steps + keys * keySeconds_ <=
+                                     fluency;
+        const double rightInTime = (recalledInTime ? p : 0) +
+                                   (workedOutInTime ? (1 - p) * (1 - kModel.slipPerStep * steps) : 0);
+        return rightInTime >= 0.9;
     }
     double recallNow(size_t i) const { return recall(activation(i)); }
     int fluentCount() const {
