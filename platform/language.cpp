@@ -117,6 +117,10 @@ QString current() {
     return kEnglish;
 }
 
+bool singular(int count) {
+    return count == 1 || (count == 0 && current() == QLatin1String("fr"));
+}
+
 QString dateText(const QDate& date, const QString& englishFormat) {
     if (current() == kEnglish)
         return date.toString(englishFormat);

@@ -46,6 +46,10 @@ bool install(const QString& language);
 // The language `install` last set up ("en" before any).
 QString current();
 
+// Whether a count takes a sentence's singular form in the language spoken:
+// one does in every language shipped, and none does too in French ("0 élève").
+bool singular(int count);
+
 // A date (and time) as a person reads it: in English in the program's own
 // format `englishFormat`, as it always was; in a translation in the short
 // format of the reader's locale ("05.03.24" in German).

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress/progress_data.h"
 
+#include "platform/language.h"
 #include "records/result_record.h"
 #include "records/results_file.h"
 
@@ -287,7 +288,7 @@ StudentFiles loadStudent(const QString& resultsPath) {
 }
 
 QString countText(int count, const QString& one, const QString& many) {
-    return (count == 1 ? one : many).arg(count);
+    return (language::singular(count) ? one : many).arg(count);
 }
 
 QString skippedText(int lines, const QString& logName) {

@@ -3,6 +3,7 @@
 // languages, an unknown code answered in English with one line of warning,
 // and what a translation changes in the windows (and what it leaves alone).
 #include "platform/language.h"
+#include "progress/progress_data.h"
 #include "tests/i18n/language_guard.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +89,23 @@ TEST(LanguageTest, NumbersAndDatesFollowTheLanguageUnlessTheDesktopSpeaksItAlrea
         EXPECT_EQ(QLocale().decimalPoint(), ",");
     }
     EXPECT_EQ(QLocale().name(), before.name());
+}
+
+TEST(LanguageTest, ACountTakesTheSingularAsItsLanguageSays) {
+    struct Case {
+        QString language;
+        int count;
+        bool singular;
+    };
+    const Case cases[] = {{"en", 0, false}, {"en", 1, true}, {"en", 2, false},
+                          {"de", 0, false}, {"es", 0, false}, {"fr", 0, true},
+                          {"fr", 1, true},  {"fr", 2, false}};
+    for (const Case& c : cases) {
+        LanguageGuard spoken(c.language);
+        EXPECT_EQ(language::singular(c.count), c.singular) << c.language.toStdString() << c.count;
+        EXPECT_EQ(progress::countText(c.count, "%1 one", "%1 many"),
+                  QString(c.singular ? "%1 one" : "%1 many").arg(c.count));
+    }
 }
 
 }  // namespace
