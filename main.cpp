@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QIcon>
 #include <QLocale>
 #include <cstdio>
 
@@ -51,6 +50,7 @@ bool enterDataFolder(Prompts& prompts) {
     return true;
 }
 
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -60,7 +60,7 @@ int main(int argc, char* argv[]) {
     // the window class "Numerola" named by StartupWMClass), so docks and the
     // busy pointer of a start-up find them.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.numerola.numerola"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/numerola.png")));
+    putProgramIconOnceDrawn();
     QApplication::setQuitOnLastWindowClosed(false);
     setUpLanguage();
 

@@ -23,6 +23,33 @@
 #include "testing/test_type_chooser.h"
 #include "testing/testing_menu.h"
 
+#include <QApplication>
+#include <QIcon>
+#include <QTimer>
+
+namespace {
+
+// Waits for the first window to be drawn, then sets the icon.
+class IconOnceDrawn : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow()) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/numerola.png")));
+                deleteLater();
+            });
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
 void installProgramWindows(AppContext& ctx) {
     ctx.windows.setFactory(WindowId::Form3, [&ctx] { return new Form3(ctx); });
     ctx.windows.setFactory(WindowId::MENUFORM, [&ctx] { return new MENUFORM(ctx); });
@@ -49,4 +76,9 @@ void installProgramWindows(AppContext& ctx) {
 
 void startProgram(AppContext& ctx) {
     ctx.windows.show(WindowId::Form3);
+}
+
+void putProgramIconOnceDrawn() {
+    QCoreApplication* app = QCoreApplication::instance();
+    app->installEventFilter(new IconOnceDrawn(app));
 }

@@ -9,6 +9,8 @@
 #include "tests/support/test_program.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QTest>
 #include <QRadioButton>
 
 namespace {
@@ -269,6 +271,19 @@ TEST_F(StartUpTest, ContinueLeavesTheSplashForTheMainMenu) {
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->isVisible());
     EXPECT_EQ(state().LayoutPending, -1);
+}
+
+TEST_F(StartUpTest, TheProgramsIconComesOnceTheSplashIsDrawn) {
+    QApplication::setWindowIcon(QIcon());
+    expectSixMissingFileMessages();
+    putProgramIconOnceDrawn();
+    startProgram(ctx());
+    EXPECT_TRUE(QApplication::windowIcon().isNull());  // nothing drawn yet
+    QWidget* splash = ctx().windows.find(WindowId::Form3);
+    ASSERT_NE(splash, nullptr);
+    QTRY_VERIFY(!QApplication::windowIcon().isNull());
+    EXPECT_EQ(QApplication::windowIcon().availableSizes(), QList<QSize>{QSize(256, 256)});
+    EXPECT_EQ(splash->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
 }
 
 }  // namespace
