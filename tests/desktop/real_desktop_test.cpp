@@ -130,6 +130,40 @@ private:
     QString display_;
 };
 
+// Waits for the splash and presses Continue by the keyboard, then waits for
+// the main menu (the window of its own size, 409 x 438 at 96 dpi) and makes
+// it the active window. Returns the menu's window, or nothing with the
+// reason in `why`.
+QString mainMenuPastTheSplash(const Desktop& desktop, QString* why) {
+    QString splash;
+    if (!waitFor(
+            [&] {
+                const QStringList found = desktop.windows(QStringLiteral("Numerola"));
+                splash = found.isEmpty() ? QString() : found.front();
+                return !splash.isEmpty();
+            },
+            15000)) {
+        *why = QStringLiteral("no splash");
+        return {};
+    }
+    desktop.run({"xdotool", "windowactivate", "--sync", splash});
+    desktop.run({"xdotool", "key", "Return"});
+    QString menu;
+    if (!waitFor(
+            [&] {
+                for (const QString& w : desktop.windows(QStringLiteral("Numerola")))
+                    if (desktop.sizeOf(w) == QSize(409, 438))
+                        menu = w;
+                return !menu.isEmpty();
+            },
+            10000)) {
+        *why = QStringLiteral("no main menu");
+        return {};
+    }
+    desktop.run({"xdotool", "windowactivate", "--sync", menu});
+    return menu;
+}
+
 // Sound list files as the program writes them, dated long ago so a new
 // writing shows.
 void writeOldSoundLists(const QString& dir) {
@@ -159,31 +193,8 @@ TEST(RealDesktopTest, AltF4OnTheMainMenuEndsTheProgramWithItsSoundListsWritten) 
     program.start(QStringLiteral(NUMEROLA_PROGRAM), {});
     ASSERT_TRUE(program.waitForStarted(5000));
 
-    // The splash, then Continue by the keyboard.
-    QString splash;
-    ASSERT_TRUE(waitFor(
-        [&] {
-            const QStringList found = desktop.windows(QStringLiteral("Numerola"));
-            splash = found.isEmpty() ? QString() : found.front();
-            return !splash.isEmpty();
-        },
-        15000))
-        << "no splash";
-    desktop.run({"xdotool", "windowactivate", "--sync", splash});
-    desktop.run({"xdotool", "key", "Return"});
-
-    // The main menu is the window of its own size (409 x 438 at 96 dpi).
-    QString menu;
-    ASSERT_TRUE(waitFor(
-        [&] {
-            for (const QString& w : desktop.windows(QStringLiteral("Numerola")))
-                if (desktop.sizeOf(w) == QSize(409, 438))
-                    menu = w;
-            return !menu.isEmpty();
-        },
-        10000))
-        << "no main menu";
-    desktop.run({"xdotool", "windowactivate", "--sync", menu});
+    const QString menu = mainMenuPastTheSplash(desktop, &why);
+    ASSERT_FALSE(menu.isEmpty()) << why.toStdString();
     desktop.run({"xdotool", "key", "alt+F4"});
 
     ASSERT_TRUE(program.waitForFinished(10000)) << "the program runs on without a window";
@@ -347,27 +358,9 @@ TEST(RealDesktopTest, TheDesktopsLanguageOrTheArgumentNamesThePracticeMenu) {
         program.setWorkingDirectory(home.path());
         program.start(QStringLiteral(NUMEROLA_PROGRAM), start.arguments);
         ASSERT_TRUE(program.waitForStarted(5000));
-        // The splash, Continue, then the main menu's first button by the keyboard.
-        QString splash;
-        ASSERT_TRUE(waitFor(
-            [&] {
-                const QStringList found = desktop.windows(QStringLiteral("Numerola"));
-                splash = found.isEmpty() ? QString() : found.front();
-                return !splash.isEmpty();
-            },
-            15000));
-        desktop.run({"xdotool", "windowactivate", "--sync", splash});
-        desktop.run({"xdotool", "key", "Return"});
-        QString menu;
-        ASSERT_TRUE(waitFor(
-            [&] {
-                for (const QString& w : desktop.windows(QStringLiteral("Numerola")))
-                    if (desktop.sizeOf(w) == QSize(409, 438))
-                        menu = w;
-                return !menu.isEmpty();
-            },
-            10000));
-        desktop.run({"xdotool", "windowactivate", "--sync", menu});
+        // The main menu's first button by the keyboard.
+        const QString menu = mainMenuPastTheSplash(desktop, &why);
+        ASSERT_FALSE(menu.isEmpty()) << why.toStdString();
         desktop.run({"xdotool", "key", "Return"});
         EXPECT_TRUE(waitFor(
             [&] { return !desktop.windows(QString::fromUtf8(start.title)).isEmpty(); }, 10000))
