@@ -53,6 +53,50 @@ QVariant dateKey(const QDate& date) {
     return date.isValid() ? QVariant(date) : QVariant();
 }
 
+// The cells of one student's row, the `row`th of the window's rows.
+std::vector<SortItem*> rowCells(const progress::StudentRow& s, int row) {
+    const bool tested = s.tests > 0;
+    std::vector<SortItem*> cells = {
+        new SortItem(s.name, s.name), new SortItem(QString::number(s.tests), s.tests),
+        new SortItem(s.lastTest, s.lastTest),
+        new SortItem(language::dateText(s.lastDate, QStringLiteral("yyyy-MM-dd")),
+                     dateKey(s.lastDate)),
+        new SortItem(tested ? QStringLiteral("%1%").arg(qRound(s.average)) : QString(),
+                     tested ? QVariant(s.average) : QVariant())};
+    for (const std::optional<progress::OperationFigures>& f : s.operations) {
+        if (!f || f->tests == 0) {
+            cells.push_back(new SortItem(QString(), QVariant()));
+            continue;
+        }
+        const QString text = f->trend == progress::Trend::TooFew
+                                 ? QStringLiteral("%1%").arg(qRound(f->average))
+                                 : QStringLiteral("%1% %2")
+                                       .arg(qRound(f->average))
+                                       .arg(progress::shownTrendWord(f->trend));
+        auto* item = new SortItem(text, f->average);
+        const facts::FactState band = progress::percentBand(f->average);
+        item->setBackground(QColor(progress::stateColour(band)));
+        item->setForeground(QColor(progress::stateTextColour(band)));
+        item->setToolTip(ClassViewWindow::tr("%1: %2 tests, average %3%, trend %4")
+                             .arg(shownNameOf(f->operation))
+                             .arg(f->tests)
+                             .arg(qRound(f->average))
+                             .arg(progress::shownTrendWord(f->trend)));
+        cells.push_back(item);
+    }
+    for (const std::optional<progress::OperationFigures>& f : s.operations)
+        cells.push_back(f ? new SortItem(progress::fluentText(*f), f->fluent)
+                          : new SortItem(QString(), QVariant()));
+    cells.push_back(new SortItem(language::dateText(s.lastPractice, QStringLiteral("yyyy-MM-dd")),
+                                 dateKey(s.lastPractice)));
+    cells[0]->setData(kRowRole, row);
+    if (!s.problems.isEmpty()) {
+        cells[0]->setText(s.name + QStringLiteral(" (!)"));
+        cells[0]->setToolTip(s.problems.join(QLatin1Char('\n')));
+    }
+    return cells;
+}
+
 }  // namespace
 
 ClassViewWindow::ClassViewWindow(AppContext& ctx) : ctx_(ctx) {
@@ -65,6 +109,32 @@ ClassViewWindow::ClassViewWindow(AppContext& ctx) : ctx_(ctx) {
 
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(4);
+    layout->addLayout(buildTop());
+    weakest_ = new QLabel(this);
+    weakest_->setObjectName(QStringLiteral("weakest"));
+    weakest_->setWordWrap(true);
+    layout->addWidget(weakest_);
+    problems_ = new QLabel(this);
+    problems_->setObjectName(QStringLiteral("problems"));
+    problems_->setWordWrap(true);
+    layout->addWidget(problems_);
+    buildTable();
+    layout->addWidget(table_, 1);
+    layout->addLayout(buildButtons());
+
+    connect(period_, &PeriodChooser::periodChanged, this, [this] { reload(); });
+    connect(order_, &QComboBox::currentIndexChanged, this, [this] { fill(); });
+    connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { openRow(row); });
+    connect(progressButton_, &QPushButton::clicked, this,
+            [this] { openRow(table_->currentRow()); });
+    connect(exportButton_, &QPushButton::clicked, this, [this] { exportCsv(); });
+    connect(printButton_, &QPushButton::clicked, this, [this] { print(); });
+    connect(closeButton_, &QPushButton::clicked, this, [this] { ctx_.windows.unload(Id); });
+    wayback::install(*this, [this] { ctx_.windows.unload(Id); });
+}
+
+// The heading, the period and the order of the rows.
+QHBoxLayout* ClassViewWindow::buildTop() {
     auto* top = new QHBoxLayout;
     auto* heading = new QLabel(tr("Every student with results in this folder"), this);
     heading->setFont(style::font(style::kTimesNewRoman, 14, true));
@@ -79,17 +149,10 @@ ClassViewWindow::ClassViewWindow(AppContext& ctx) : ctx_(ctx) {
     orderLabel->setBuddy(order_);
     order_->setAccessibleName(tr("Sort the students"));
     top->addWidget(order_);
-    layout->addLayout(top);
+    return top;
+}
 
-    weakest_ = new QLabel(this);
-    weakest_->setObjectName(QStringLiteral("weakest"));
-    weakest_->setWordWrap(true);
-    layout->addWidget(weakest_);
-    problems_ = new QLabel(this);
-    problems_->setObjectName(QStringLiteral("problems"));
-    problems_->setWordWrap(true);
-    layout->addWidget(problems_);
-
+void ClassViewWindow::buildTable() {
     // Headers of two lines, so that fourteen columns fit 1024 pixels.
     QStringList headers = {tr("Student"), tr("Tests"), tr("Last test"), tr("Date"), tr("Average")};
     for (Operation operation : kOperations)
@@ -116,8 +179,9 @@ ClassViewWindow::ClassViewWindow(AppContext& ctx) : ctx_(ctx) {
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     table_->horizontalHeader()->setSortIndicatorShown(true);
     table_->setSortingEnabled(true);
-    layout->addWidget(table_, 1);
+}
 
+QHBoxLayout* ClassViewWindow::buildButtons() {
     auto* buttons = new QHBoxLayout;
     progressButton_ = new QPushButton(tr("&Progress of the student"), this);
     progressButton_->setObjectName(QStringLiteral("progressButton"));
@@ -132,17 +196,7 @@ ClassViewWindow::ClassViewWindow(AppContext& ctx) : ctx_(ctx) {
     buttons->addWidget(exportButton_);
     buttons->addWidget(printButton_);
     buttons->addWidget(closeButton_);
-    layout->addLayout(buttons);
-
-    connect(period_, &PeriodChooser::periodChanged, this, [this] { reload(); });
-    connect(order_, &QComboBox::currentIndexChanged, this, [this] { fill(); });
-    connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { openRow(row); });
-    connect(progressButton_, &QPushButton::clicked, this,
-            [this] { openRow(table_->currentRow()); });
-    connect(exportButton_, &QPushButton::clicked, this, [this] { exportCsv(); });
-    connect(printButton_, &QPushButton::clicked, this, [this] { print(); });
-    connect(closeButton_, &QPushButton::clicked, this, [this] { ctx_.windows.unload(Id); });
-    wayback::install(*this, [this] { ctx_.windows.unload(Id); });
+    return buttons;
 }
 
 void ClassViewWindow::showEvent(QShowEvent* event) {
@@ -169,47 +223,7 @@ void ClassViewWindow::fill() {
     table_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     table_->setRowCount(int(rows_.size()));
     for (int r = 0; r < int(rows_.size()); ++r) {
-        const progress::StudentRow& s = rows_[size_t(r)];
-        const bool tested = s.tests > 0;
-        std::vector<SortItem*> cells = {
-            new SortItem(s.name, s.name), new SortItem(QString::number(s.tests), s.tests),
-            new SortItem(s.lastTest, s.lastTest),
-            new SortItem(language::dateText(s.lastDate, QStringLiteral("yyyy-MM-dd")),
-                         dateKey(s.lastDate)),
-            new SortItem(tested ? QStringLiteral("%1%").arg(qRound(s.average)) : QString(),
-                         tested ? QVariant(s.average) : QVariant())};
-        for (const std::optional<progress::OperationFigures>& f : s.operations) {
-            if (!f || f->tests == 0) {
-                cells.push_back(new SortItem(QString(), QVariant()));
-                continue;
-            }
-            const QString text = f->trend == progress::Trend::TooFew
-                                     ? QStringLiteral("%1%").arg(qRound(f->average))
-                                     : QStringLiteral("%1% %2")
-                                           .arg(qRound(f->average))
-                                           .arg(progress::shownTrendWord(f->trend));
-            auto* item = new SortItem(text, f->average);
-            const facts::FactState band = progress::percentBand(f->average);
-            item->setBackground(QColor(progress::stateColour(band)));
-            item->setForeground(QColor(progress::stateTextColour(band)));
-            item->setToolTip(tr("%1: %2 tests, average %3%, trend %4")
-                                 .arg(shownNameOf(f->operation))
-                                 .arg(f->tests)
-                                 .arg(qRound(f->average))
-                                 .arg(progress::shownTrendWord(f->trend)));
-            cells.push_back(item);
-        }
-        for (const std::optional<progress::OperationFigures>& f : s.operations)
-            cells.push_back(f ? new SortItem(progress::fluentText(*f), f->fluent)
-                              : new SortItem(QString(), QVariant()));
-        cells.push_back(
-            new SortItem(language::dateText(s.lastPractice, QStringLiteral("yyyy-MM-dd")),
-                         dateKey(s.lastPractice)));
-        cells[0]->setData(kRowRole, r);
-        if (!s.problems.isEmpty()) {
-            cells[0]->setText(s.name + QStringLiteral(" (!)"));
-            cells[0]->setToolTip(s.problems.join(QLatin1Char('\n')));
-        }
+        const std::vector<SortItem*> cells = rowCells(rows_[size_t(r)], r);
         for (int c = 0; c < int(cells.size()); ++c) {
             if (c > 0 && c != 2)
                 cells[size_t(c)]->setTextAlignment(Qt::AlignCenter);

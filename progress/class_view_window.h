@@ -13,6 +13,7 @@
 class AppContext;
 class PeriodChooser;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -32,6 +33,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QHBoxLayout* buildTop();
+    void buildTable();
+    QHBoxLayout* buildButtons();
     void fill();
     void fitColumns();
     void openRow(int tableRow);
