@@ -50,7 +50,6 @@ bool enterDataFolder(Prompts& prompts) {
     return true;
 }
 
-
 }  // namespace
 
 int main(int argc, char* argv[]) {

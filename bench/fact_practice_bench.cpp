@@ -185,11 +185,12 @@ public:
         const bool recalledInTime =
             kModel.perceive + kModel.latency * std::exp(-m) + keys * keySeconds_ <= fluency;
         const int steps = countingSteps(fact);
-        const bool workedOutInTime = kModel.perceive + kModel.countStart +
-                                         kModel.countStep * steps + keys * keySeconds_ <=
-                                     fluency;
-        const double rightInTime = (recalledInTime ? p : 0) +
-                                   (workedOutInTime ? (1 - p) * (1 - kModel.slipPerStep * steps) : 0);
+        const bool workedOutInTime =
+            kModel.perceive + kModel.countStart + kModel.countStep * steps + keys * keySeconds_ <=
+            fluency;
+        const double rightInTime =
+            (recalledInTime ? p : 0) +
+            (workedOutInTime ? (1 - p) * (1 - kModel.slipPerStep * steps) : 0);
         return rightInTime >= 0.9;
     }
     double recallNow(size_t i) const { return recall(activation(i)); }

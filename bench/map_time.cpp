@@ -126,7 +126,8 @@ int main(int argc, char* argv[]) {
                     mapped = map->window;
                     mappedMs = ms;
                 }
-            } else if (type == damage->first_event + XCB_DAMAGE_NOTIFY && mapped != XCB_WINDOW_NONE) {
+            } else if (type == damage->first_event + XCB_DAMAGE_NOTIFY &&
+                       mapped != XCB_WINDOW_NONE) {
                 const auto* drawn = reinterpret_cast<xcb_damage_notify_event_t*>(event);
                 if (drawn->drawable == mapped) {
                     std::printf("%.1f %d %u %.1f\n", mappedMs, int(child), unsigned(mapped), ms);

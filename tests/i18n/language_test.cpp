@@ -97,9 +97,8 @@ TEST(LanguageTest, ACountTakesTheSingularAsItsLanguageSays) {
         int count;
         bool singular;
     };
-    const Case cases[] = {{"en", 0, false}, {"en", 1, true}, {"en", 2, false},
-                          {"de", 0, false}, {"es", 0, false}, {"fr", 0, true},
-                          {"fr", 1, true},  {"fr", 2, false}};
+    const Case cases[] = {{"en", 0, false}, {"en", 1, true}, {"en", 2, false}, {"de", 0, false},
+                          {"es", 0, false}, {"fr", 0, true}, {"fr", 1, true},  {"fr", 2, false}};
     for (const Case& c : cases) {
         LanguageGuard spoken(c.language);
         EXPECT_EQ(language::singular(c.count), c.singular) << c.language.toStdString() << c.count;

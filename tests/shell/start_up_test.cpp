@@ -10,8 +10,8 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QTest>
 #include <QRadioButton>
+#include <QTest>
 
 namespace {
 
