@@ -50,6 +50,27 @@ ProgressWindow::ProgressWindow(AppContext& ctx) : ctx_(ctx) {
     twips::placeWindow(*this, twips::fromPixelsX(width()), twips::fromPixelsY(height()), 2, 2);
 
     auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buildTop());
+    summary_ = new QLabel(this);
+    summary_->setObjectName(QStringLiteral("summary"));
+    summary_->setWordWrap(true);
+    summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(summary_);
+    layout->addLayout(buildMiddle(), 1);
+    layout->addLayout(buildButtons());
+
+    connect(period_, &PeriodChooser::periodChanged, this, [this] { fill(); });
+    connect(grids_, &QTabWidget::currentChanged, this, [this] { showGridNotes(); });
+    connect(closeButton_, &QPushButton::clicked, this, [this] { ctx_.windows.unload(Id); });
+    wayback::install(*this, [this] { ctx_.windows.unload(Id); });
+    connect(printButton_, &QPushButton::clicked, this, [this] { printReport(); });
+    connect(pdfButton_, &QPushButton::clicked, this, [this] { saveReportAsPdf(); });
+    connect(csvButton_, &QPushButton::clicked, this, [this] { exportCsv(); });
+    connect(testButton_, &QPushButton::clicked, this, [this] { makeTest(); });
+}
+
+// The student's name and the period.
+QHBoxLayout* ProgressWindow::buildTop() {
     auto* top = new QHBoxLayout;
     heading_ = new QLabel(this);
     heading_->setObjectName(QStringLiteral("heading"));
@@ -57,17 +78,12 @@ ProgressWindow::ProgressWindow(AppContext& ctx) : ctx_(ctx) {
     top->addWidget(heading_, 1);
     period_ = new PeriodChooser(ctx_.clock.now().date(), this);
     top->addWidget(period_);
-    layout->addLayout(top);
+    return top;
+}
 
-    summary_ = new QLabel(this);
-    summary_->setObjectName(QStringLiteral("summary"));
-    summary_->setWordWrap(true);
-    summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(summary_);
-
-    // The chart on the left; the grid with its legend on the right.
+// The chart on the left; the grid with its legend on the right.
+QHBoxLayout* ProgressWindow::buildMiddle() {
     auto* middle = new QHBoxLayout;
-    layout->addLayout(middle, 1);
     chart_ = new progress::ChartWidget(this);
     chart_->setMinimumSize(360, 300);
     middle->addWidget(chart_, 1);
@@ -88,7 +104,11 @@ ProgressWindow::ProgressWindow(AppContext& ctx) : ctx_(ctx) {
     outside_->setMaximumWidth(560);
     right->addWidget(outside_);
     right->addStretch(1);
+    return middle;
+}
 
+// The report and its ways out, the test of the facts to practise, Close.
+QHBoxLayout* ProgressWindow::buildButtons() {
     auto* buttons = new QHBoxLayout;
     auto* reportLabel = new QLabel(tr("&Report:"), this);
     buttons->addWidget(reportLabel);
@@ -108,16 +128,7 @@ ProgressWindow::ProgressWindow(AppContext& ctx) : ctx_(ctx) {
     buttons->addStretch(1);
     closeButton_ = button(tr("Close"), QStringLiteral("closeButton"), this);
     buttons->addWidget(closeButton_);
-    layout->addLayout(buttons);
-
-    connect(period_, &PeriodChooser::periodChanged, this, [this] { fill(); });
-    connect(grids_, &QTabWidget::currentChanged, this, [this] { showGridNotes(); });
-    connect(closeButton_, &QPushButton::clicked, this, [this] { ctx_.windows.unload(Id); });
-    wayback::install(*this, [this] { ctx_.windows.unload(Id); });
-    connect(printButton_, &QPushButton::clicked, this, [this] { printReport(); });
-    connect(pdfButton_, &QPushButton::clicked, this, [this] { saveReportAsPdf(); });
-    connect(csvButton_, &QPushButton::clicked, this, [this] { exportCsv(); });
-    connect(testButton_, &QPushButton::clicked, this, [this] { makeTest(); });
+    return buttons;
 }
 
 void ProgressWindow::showStudent(const QString& resultsPath) {

@@ -17,6 +17,7 @@
 class AppContext;
 class PeriodChooser;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -48,6 +49,9 @@ public:
     report::Document reportOf(ReportKind kind) const;
 
 private:
+    QHBoxLayout* buildTop();
+    QHBoxLayout* buildMiddle();
+    QHBoxLayout* buildButtons();
     void fill();
     progress::ChartInput chartInput() const;
     void buildGrids();
