@@ -170,8 +170,14 @@ public:
         return {right, kModel.perceive + kModel.countStart + kModel.countStep * steps +
                            keys * keySeconds_};
     }
-    // The right answer seen, typed or confirmed: a new trace.
-    void learn(const Fact& fact) { addTrace(indexOf(fact), psych_); }
+    // The right answer seen, typed or confirmed: a new trace. The card is
+    // counted by whether its fact was fluent already when it came.
+    void learn(const Fact& fact) {
+        const size_t i = indexOf(fact);
+        ++(fluent(i) ? cardsOnFluent_ : cardsOnOthers_);
+        addTrace(i, psych_);
+    }
+    int cardsOnFluent() const { return cardsOnFluent_; }
 
     // Right within the fluency time nine times in ten, whether recalled or
     // worked out: a fact worked out in no time (x 1, + 0, and + 1 by
@@ -239,6 +245,8 @@ private:
     double keySeconds_ = 0.5;
     double clock_ = 0;
     double psych_ = 1e7;  // room for memories from before
+    int cardsOnFluent_ = 0;
+    int cardsOnOthers_ = 0;
 };
 
 // A school day's start: Mondays to Fridays at nine, from a Monday.
@@ -250,7 +258,8 @@ double schoolDayStart(int schoolDay) {
 const QDateTime kFirstMonday(QDate(2027, 1, 4), QTime(0, 0), Qt::UTC);
 
 struct Outcome {
-    int cardsTo90 = -1;  // -1: not within kMaxSchoolDays
+    int cardsTo90 = -1;    // -1: not within kMaxSchoolDays
+    int onFluentTo90 = 0;  // of those, cards on facts already fluent
     int fluentAfter20 = 0;
     int cardsIn20 = 0;
 };
@@ -268,8 +277,10 @@ Outcome runDays(Learner& learner, int facts, Session session) {
             outcome.fluentAfter20 = fluent;
             outcome.cardsIn20 = cards;
         }
-        if (outcome.cardsTo90 < 0 && fluent * 10 >= facts * 9)
+        if (outcome.cardsTo90 < 0 && fluent * 10 >= facts * 9) {
             outcome.cardsTo90 = cards;
+            outcome.onFluentTo90 = learner.cardsOnFluent();
+        }
         if (outcome.cardsTo90 >= 0 && day >= kSchoolDaysCounted)
             break;
         cards += session(day);
@@ -391,12 +402,13 @@ void compare(Operation operation, facts::FactRange range) {
     std::printf("\n%s to %d (%d facts), %d cards a school day at most, 5 school days a week\n",
                 qPrintable(nameOf(operation)), facts::highestOf(range), int(order.size()),
                 kCardsADay);
-    std::printf("%-20s %4s | %-33s | %-24s | %s\n", "learner", "", "cards until 90 % fluent",
-                "fluent after 20 days", "fact practice /");
-    std::printf("%-20s %4s | %10s %10s %11s | %11s %12s | %s\n", "", "seed", "random", "fact",
-                "(seeing", "random", "fact", "random drill");
-    std::printf("%-20s %4s | %10s %10s %11s | %11s %12s |\n", "", "", "drill", "practice", "drill)",
-                "drill", "practice");
+    std::printf("%-20s %4s | %-33s | %-24s | %-14s | %s\n", "learner", "",
+                "cards until 90 % fluent", "fluent after 20 days", "fact practice /",
+                "of those cards, on facts");
+    std::printf("%-20s %4s | %10s %10s %11s | %11s %12s | %-14s | %s\n", "", "seed", "random",
+                "fact", "(seeing", "random", "fact", "random drill", "already fluent");
+    std::printf("%-20s %4s | %10s %10s %11s | %11s %12s | %-14s |\n", "", "", "drill", "practice",
+                "drill)", "drill", "practice", "");
     std::vector<double> ratios;
     for (Profile profile : {Profile::Nothing, Profile::EasyFacts, Profile::MostFacts}) {
         for (unsigned seed = 1; seed <= 4; ++seed) {
@@ -412,11 +424,11 @@ void compare(Operation operation, facts::FactRange range) {
                 ratios.push_back(double(b.cardsTo90) / a.cardsTo90);
                 ratio = QString::number(ratios.back(), 'f', 2);
             }
-            std::printf("%-20s %4u | %10s %10s %11s | %6d/%-4d %7d/%-4d | %s\n",
+            std::printf("%-20s %4u | %10s %10s %11s | %6d/%-4d %7d/%-4d | %-14s | %d %d %d\n",
                         profileName(profile), seed, qPrintable(cardsText(a.cardsTo90)),
                         qPrintable(cardsText(b.cardsTo90)), qPrintable(cardsText(c.cardsTo90)),
                         a.fluentAfter20, a.cardsIn20, b.fluentAfter20, b.cardsIn20,
-                        qPrintable(ratio));
+                        qPrintable(ratio), a.onFluentTo90, b.onFluentTo90, c.onFluentTo90);
         }
     }
     if (!ratios.empty()) {
