@@ -29,8 +29,13 @@ QFont font(const QString& family, double pointSize, bool bold, bool underline) {
 
 bool textFits(const QFont& font, const QString& text, int roomWidth, int roomHeight) {
     const QFontMetrics metrics(font);
+    // One line that is no wider than the room fits, even where the room is
+    // a pixel or two lower than the font's line (a low panel always drew
+    // its caption so).
+    if (metrics.horizontalAdvance(text) <= roomWidth && !text.contains(QLatin1Char('\n')))
+        return true;
     if (roomHeight <= 0)
-        return metrics.horizontalAdvance(text) <= roomWidth;
+        return false;
     const QRect room(0, 0, roomWidth, roomHeight);
     return room.contains(metrics.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, text));
 }

@@ -62,8 +62,19 @@ public:
 };
 
 void panel(Faults& faults, const Panel3D* p) {
-    if (!p->caption().trimmed().isEmpty())
-        faults.wrapped(p, p->caption(), p->font(), p->captionRoom());
+    const QString caption = p->caption();
+    if (caption.trimmed().isEmpty())
+        return;
+    // A caption that stays on one line is drawn centred across the room's
+    // height: it needs the room's width, and its line within the panel.
+    const QFontMetrics metrics(p->font());
+    const int width = metrics.horizontalAdvance(caption);
+    if (!caption.contains(QLatin1Char('\n')) && width <= p->captionRoom().width()) {
+        if (metrics.height() > p->height())
+            faults.add(p, caption, QSize(width, metrics.height()), p->size());
+        return;
+    }
+    faults.wrapped(p, caption, p->font(), p->captionRoom());
 }
 
 void label(Faults& faults, const QLabel* l) {

@@ -144,9 +144,13 @@ TEST_F(LimitsWindowTest, ControlsSitAtTheirPlacesWithTheirCaptions) {
     for (const auto& p : panels) {
         auto* panel = control<Panel3D>(form, QLatin1String(p.name));
         EXPECT_EQ(panel->caption().toStdString(), p.caption);
-        // Every caption fits inside the bevel of its panel.
+        // Every caption fits inside the bevel of its panel, in the font the
+        // window gave it: none is shrunk, low as the panels under the frames'
+        // titles are.
         EXPECT_LE(QFontMetrics(panel->font()).horizontalAdvance(panel->caption()),
                   panel->width() - 6)
+            << p.name;
+        EXPECT_DOUBLE_EQ(panel->font().pointSizeF(), std::string(p.name) == "SSPanel12" ? 12 : 9.75)
             << p.name;
         EXPECT_EQ(panel->isButton(), std::string(p.name) == "SSPanel17") << p.name;
     }
