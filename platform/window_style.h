@@ -36,9 +36,10 @@ enum class Shrink {
 };
 
 // `font`, shrunk step by step until `text` fits in `roomWidth` pixels on one
-// line (however low the room) or, when `roomHeight` is given, wrapped at word
-// breaks within roomWidth x roomHeight. A text that fits keeps the font; one that never
-// fits gets the last step. Shrink::Size goes no lower than `smallestPoints`.
+// line (however low the room) or, when `roomHeight` is given, wrapped at
+// word breaks within roomWidth x roomHeight. A text that fits keeps the font;
+// one that never fits gets the last step. Shrink::Size goes no lower than
+// `smallestPoints`.
 QFont fontThatFits(QFont font, const QString& text, int roomWidth, Shrink shrink = Shrink::Size,
                    int roomHeight = 0, double smallestPoints = 6);
 
