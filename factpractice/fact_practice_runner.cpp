@@ -141,10 +141,7 @@ QString Runner::caption(const Card& card) const {
                                            "%1 - finding out what you know - card %2")
             .arg(choice_.student.trimmed())
             .arg(number);
-    return QCoreApplication::translate("FactPractice", "%1 - card %2 of %3")
-        .arg(choice_.student.trimmed())
-        .arg(session_->practiceCards() + 1)
-        .arg(kSessionCards);
+    return cardCaption(choice_.student.trimmed(), session_->practiceCards() + 1, kSessionCards);
 }
 
 bool Runner::showCard(const Card& card) {
@@ -235,6 +232,13 @@ bool runFactPractice(AppContext& ctx, const PracticeChoice& choice) {
         return false;
     runner.run();
     return true;
+}
+
+QString cardCaption(const QString& student, int card, int cards) {
+    return QCoreApplication::translate("FactPractice", "%1 - card %2 of %3")
+        .arg(student)
+        .arg(card)
+        .arg(cards);
 }
 
 }  // namespace factpractice

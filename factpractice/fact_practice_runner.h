@@ -26,4 +26,7 @@ struct PracticeChoice {
 // starts then. Returns at once when the program ends meanwhile.
 bool runFactPractice(AppContext& ctx, const PracticeChoice& choice);
 
+// The card window's caption on a practice card: "Anna - card 12 of 40".
+QString cardCaption(const QString& student, int card, int cards);
+
 }  // namespace factpractice

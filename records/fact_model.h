@@ -152,7 +152,6 @@ public:
     bool lastFast() const { return tries_ > 0 && recentFast_[slot(0)]; }
     // When a fluent fact is next due for review; nothing when not fluent.
     std::optional<qint64> reviewDue() const;
-    int reviewStep() const { return step_; }  // -1 while not fluent
 
 private:
     // Where the answer `back` answers before the newest is kept (0: the

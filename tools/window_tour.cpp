@@ -2,8 +2,10 @@
 #include "tools/window_tour.h"
 
 #include "factpractice/certificate_window.h"
+#include "factpractice/fact_practice_runner.h"
 #include "factpractice/fact_summary_window.h"
 #include "platform/panel3d.h"
+#include "practice/answer_pause.h"
 #include "practice/flash_card_window.h"
 #include "records/answer_log.h"
 #include "records/result_record.h"
@@ -149,8 +151,10 @@ void visitEveryWindow(QuietProgram& program,
     shown(WindowId::MENURUN, "practice_menu");
     shown(WindowId::Form1, "flash_card", [&](QWidget* window) {
         auto* card = static_cast<Form1*>(window);
-        card->showCaption(Form1::tr("Addition    Correct %1  Incorrect %2")
-                              .arg(QStringLiteral(" 4"), QStringLiteral(" 1")));
+        ProgramState score = ctx.state;
+        score.CorrectCount = 4;
+        score.IncorrectCount = 1;
+        card->showCaption(scoreCaption(score, Operation::Addition));
         card->showProblem(QStringLiteral(" 27"), QStringLiteral("+ 15"));
         card->toolbarClick(Form1::kFirstDigit + 4);
         card->toolbarClick(Form1::kFirstDigit + 2);
@@ -167,10 +171,7 @@ void visitEveryWindow(QuietProgram& program,
     // the session's cards.
     if (auto* card = static_cast<Form1*>(ctx.windows.load(WindowId::Form1))) {
         card->show();
-        card->showCaption(QCoreApplication::translate("FactPractice", "%1 - card %2 of %3")
-                              .arg(QStringLiteral("Anna"))
-                              .arg(12)
-                              .arg(40));
+        card->showCaption(factpractice::cardCaption(QStringLiteral("Anna"), 12, 40));
         card->showProblem(QStringLiteral(" 7"), QStringLiteral("x 8"));
         card->showAnswer(QStringLiteral("56"));
         card->beginAnswerPause();
