@@ -184,22 +184,46 @@ double dueShare(const facts::FactModel& model, const Fact& fact, const facts::Fa
     return double(now - record.lastSeen()) / (days * kDaySeconds);
 }
 
-// A fact answered before and not yet in this session, furthest through its
-// interval: with `dueOnly`, only those whose last answer was fluent and
-// whose interval has passed (due for review).
+// How much a spare card is likely to do for a fact: most for the one whose
+// last answer from memory took the largest share of its fluency time. The
+// time to recall tells how strongly a fact is held, and a fact recalled
+// slowly is the next one to fall back to counting (Mettler, Massey & Kellman
+// 2016, above); a fact that already comes at once gains little from another
+// card. How far each is through its interval adds a tenth of that, so that
+// among facts recalled alike the one left longest comes first. A fact whose
+// last answer was missed or slow comes before all of them (dueShare grows
+// with every second since).
+double spareRank(const facts::FactModel& model, const Fact& fact, const facts::FactRecord& record,
+                 qint64 now) {
+    constexpr double kIntervalWeight = 0.1;
+    return record.lastSpacedSeconds() / model.fluencySeconds(fact) +
+           kIntervalWeight * dueShare(model, fact, record, now);
+}
+
+// A fact answered before and not yet in this session: with `dueOnly`, the
+// one furthest through its interval among those whose last answer was
+// fluent and whose interval has passed (due for review); else the one a
+// spare card is likely to do most for (spareRank).
 std::optional<Card> reviewCard(const facts::FactModel& model, const Session& session,
                                const SessionView& view, qint64 now, bool dueOnly) {
     std::optional<Fact> best;
-    double bestShare = 0;
+    double bestRank = 0;
     for (const Fact& fact : session.facts()) {
         const facts::FactRecord* record = model.find(fact);
         if (!record || view.shownInPractice(fact) || view.recent(fact) ||
             (dueOnly && !record->lastFast()))
             continue;
-        const double share = dueShare(model, fact, *record, now);
-        if ((!dueOnly || share >= 1) && (!best || share > bestShare)) {
+        double rank = 0;
+        if (dueOnly) {
+            rank = dueShare(model, fact, *record, now);
+            if (rank < 1)
+                continue;
+        } else {
+            rank = spareRank(model, fact, *record, now);
+        }
+        if (!best || rank > bestRank) {
             best = fact;
-            bestShare = share;
+            bestRank = rank;
         }
     }
     if (!best)

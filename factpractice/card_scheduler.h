@@ -19,8 +19,9 @@
 // 5. Facts that need practice, once each, the neediest favoured
 //    (facts::factsToPractise).
 // 6. The session's spare cards: any fact answered before and not yet in
-//    this session, the one most likely forgotten (furthest through its
-//    interval) first.
+//    this session, the one whose last answer from memory took the largest
+//    share of its fluency time first (the next to fall back to counting),
+//    one last missed or slow before all.
 // 7. When nothing else may come, a new fact without known ones around it,
 //    or a fact of this session again.
 // No fact comes twice within kNoRepeatCards cards while another can, and no

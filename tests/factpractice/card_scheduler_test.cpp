@@ -226,10 +226,13 @@ TEST(CardScheduler, DueReviewsComeFirstTheLongestOverdueFirst) {
 TEST(CardScheduler, TheFactMostLikelyForgottenComesFirst) {
     // 7 x 8 and 6 x 7 beside twenty facts known for a few hours: 7 x 8
     // comes first, due for review or, when nothing is due, as the session's
-    // first spare card.
+    // first spare card (the one recalled most slowly, else the one left
+    // longest).
     const Fact a = times(7, 8), b = times(6, 7);
     // The easiest facts took about a second a key: 7 x 8 is fluent within 6 s.
     constexpr double kNearFluency = 5.5;
+    // The twenty known facts took 2 s of their 5: as quick for 6 x 7 and 7 x 8.
+    constexpr double kAsQuick = 2.4;
     struct Case {
         const char* name;
         std::vector<Row> rows;
@@ -254,8 +257,11 @@ TEST(CardScheduler, TheFactMostLikelyForgottenComesFirst) {
         {"right near the fluency time at its last review, before one right at once",
          {{a, 30}, {a, 20}, {a, 10, true, kNearFluency}, {b, 30}, {b, 20}, {b, 10}},
          CardKind::Review},
-        {"nothing due: the one furthest through its time",
-         {{a, 6}, {a, 3}, {b, 0.5}, {b, 0.4}},
+        {"nothing due, all recalled as quickly: the one furthest through its time",
+         {{a, 6, true, kAsQuick}, {a, 3, true, kAsQuick}, {b, 0.5, true, kAsQuick}, {b, 0.4}},
+         CardKind::Known},
+        {"nothing due: the one recalled slowly, before one quick and further through its time",
+         {{a, 6}, {a, 0.4, true, kNearFluency}, {b, 6}, {b, 2.5}},
          CardKind::Known},
     };
     for (const Case& c : cases) {
