@@ -20,7 +20,8 @@
 //   the fact is still strong (massed practice) fades faster;
 //   activation m(t) = b_learner + b_fact + ln(sum over traces);
 //   recall probability 1 / (1 + e^((tau - m) / s)); a recalled answer takes
-//   F e^-m seconds to retrieve plus the time to type it;
+//   F e^-m seconds to retrieve plus the time to type it (each answer that
+//   times a log-normal spread with --time-spread);
 //   time between days passes h times as fast as time in a session.
 // A fact not recalled is worked out by counting (slow, and now and then
 // wrong). A fact is fluent by the hidden check when it would be answered
@@ -29,6 +30,9 @@
 //
 //   fact_practice_bench            both comparisons and the speed figures
 //   fact_practice_bench --speed    the speed figures alone
+//   fact_practice_bench --time-spread S   answer times spread about their
+//       typical time, log-normally with sd S of the logarithm (0.25: about
+//       one answer in five takes a quarter longer or more)
 //   FACT_SIM_TRACE=1 fact_practice_bench   also each day of fact practice:
 //       the learner's fluent facts at the start and at the end of the
 //       session, the model's, and the cards by kind
@@ -69,6 +73,13 @@ struct MemoryModel {
     double slipPerStep = 0.012;  // chance of a counting error per step
 };
 const MemoryModel kModel;
+
+// The spread of an answer's time about its typical time: the standard
+// deviation of its logarithm (response times are log-normal, van der Linden
+// 2006, "A lognormal model for response times on test items", Journal of
+// Educational and Behavioral Statistics 31, 181-204). 0, as ACT-R has it,
+// unless --time-spread says otherwise.
+double timeSpread = 0;
 
 constexpr double kSoundSeconds = 1.0;
 constexpr double kPauseSeconds = 0.5;
@@ -161,14 +172,14 @@ public:
     Reply answer(const Fact& fact) {
         const size_t i = indexOf(fact);
         const double m = activation(i);
-        const int keys = facts::keysFor(fact);
         std::uniform_real_distribution<double> chance(0, 1);
+        double vary = 1;
+        if (timeSpread > 0)
+            vary = std::exp(std::normal_distribution<double>(0, timeSpread)(random_));
         if (chance(random_) < recall(m))
-            return {true, kModel.perceive + kModel.latency * std::exp(-m) + keys * keySeconds_};
-        const int steps = countingSteps(fact);
-        const bool right = chance(random_) >= kModel.slipPerStep * steps;
-        return {right, kModel.perceive + kModel.countStart + kModel.countStep * steps +
-                           keys * keySeconds_};
+            return {true, recallSeconds(i, m) * vary};
+        const bool right = chance(random_) >= kModel.slipPerStep * countingSteps(fact);
+        return {right, countSeconds(i) * vary};
     }
     // The right answer seen, typed or confirmed: a new trace. The card is
     // counted by whether its fact was fluent already when it came.
@@ -185,18 +196,11 @@ public:
     bool fluent(size_t i) const {
         const double m = activation(i);
         const Fact& fact = order_[i];
-        const int keys = facts::keysFor(fact);
-        const double fluency = facts::kThinkingSeconds + keySeconds_ * keys;
+        const double fluency = facts::kThinkingSeconds + keySeconds_ * facts::keysFor(fact);
         const double p = recall(m);
-        const bool recalledInTime =
-            kModel.perceive + kModel.latency * std::exp(-m) + keys * keySeconds_ <= fluency;
-        const int steps = countingSteps(fact);
-        const bool workedOutInTime =
-            kModel.perceive + kModel.countStart + kModel.countStep * steps + keys * keySeconds_ <=
-            fluency;
-        const double rightInTime =
-            (recalledInTime ? p : 0) +
-            (workedOutInTime ? (1 - p) * (1 - kModel.slipPerStep * steps) : 0);
+        const double rightInTime = p * withinTime(recallSeconds(i, m), fluency) +
+                                   (1 - p) * (1 - kModel.slipPerStep * countingSteps(fact)) *
+                                       withinTime(countSeconds(i), fluency);
         return rightInTime >= 0.9;
     }
     double recallNow(size_t i) const { return recall(activation(i)); }
@@ -225,6 +229,22 @@ private:
     }
     double activation(size_t i) const { return activation(i, psych_); }
     static double recall(double m) { return 1 / (1 + std::exp((kModel.tau - m) / kModel.s)); }
+    // An answer's typical time, recalled at activation m or worked out; each
+    // answer takes it times a spread of log-normal shape.
+    double recallSeconds(size_t i, double m) const {
+        return kModel.perceive + kModel.latency * std::exp(-m) +
+               facts::keysFor(order_[i]) * keySeconds_;
+    }
+    double countSeconds(size_t i) const {
+        return kModel.perceive + kModel.countStart + kModel.countStep * countingSteps(order_[i]) +
+               facts::keysFor(order_[i]) * keySeconds_;
+    }
+    // The chance that an answer of typical time `typical` comes within `limit`.
+    static double withinTime(double typical, double limit) {
+        if (timeSpread <= 0)
+            return typical <= limit ? 1 : 0;
+        return 0.5 * std::erfc(-std::log(limit / typical) / (timeSpread * std::sqrt(2.0)));
+    }
     void addTrace(size_t i, double at) {
         const double m = activation(i, at);
         memory_[i].traces.emplace_back(at, m < -1e8 ? kModel.a : kModel.c * std::exp(m) + kModel.a);
@@ -546,6 +566,10 @@ void speed() {
 
 int main(int argc, char* argv[]) {
     const bool quick = argc > 1 && QByteArray(argv[1]) == "--speed";
+    if (argc > 2 && QByteArray(argv[1]) == "--time-spread") {
+        timeSpread = QByteArray(argv[2]).toDouble();
+        std::printf("answer times spread log-normally, sd of the logarithm %.2f\n", timeSpread);
+    }
     speed();
     if (quick)
         return 0;

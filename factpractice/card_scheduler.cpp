@@ -185,19 +185,21 @@ double dueShare(const facts::FactModel& model, const Fact& fact, const facts::Fa
 }
 
 // How much a spare card is likely to do for a fact: most for the one whose
-// last answer from memory took the largest share of its fluency time. The
-// time to recall tells how strongly a fact is held, and a fact recalled
-// slowly is the next one to fall back to counting (Mettler, Massey & Kellman
-// 2016, above); a fact that already comes at once gains little from another
-// card. How far each is through its interval adds a tenth of that, so that
-// among facts recalled alike the one left longest comes first. A fact whose
-// last answer was missed or slow comes before all of them (dueShare grows
-// with every second since).
+// recent right answers took the largest share of its fluency time. The time
+// to recall tells how firmly a fact is held, and a fact recalled slowly is
+// the next to fall back to counting (Mettler, Massey & Kellman 2016,
+// above); a fact that comes at once gains little from another card. The
+// median of its recent answers, so that one slow or lucky answer does not
+// decide. A tenth of the logarithm of how far it is through its interval
+// is added, so that among facts recalled alike the one left longest comes
+// first. A fact whose last answer was missed or slow comes before all of
+// them (dueShare grows with every second since).
 double spareRank(const facts::FactModel& model, const Fact& fact, const facts::FactRecord& record,
                  qint64 now) {
     constexpr double kIntervalWeight = 0.1;
-    return record.lastSpacedSeconds() / model.fluencySeconds(fact) +
-           kIntervalWeight * dueShare(model, fact, record, now);
+    constexpr double kLeastShare = 1e-3;  // a fact answered a moment ago
+    return record.medianSeconds() / model.fluencySeconds(fact) +
+           kIntervalWeight * std::log(std::max(dueShare(model, fact, record, now), kLeastShare));
 }
 
 // A fact answered before and not yet in this session: with `dueOnly`, the

@@ -19,7 +19,7 @@
 // 5. Facts that need practice, once each, the neediest favoured
 //    (facts::factsToPractise).
 // 6. The session's spare cards: any fact answered before and not yet in
-//    this session, the one whose last answer from memory took the largest
+//    this session, the one whose recent right answers took the largest
 //    share of its fluency time first (the next to fall back to counting),
 //    one last missed or slow before all.
 // 7. When nothing else may come, a new fact without known ones around it,

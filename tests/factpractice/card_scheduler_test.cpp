@@ -261,7 +261,7 @@ TEST(CardScheduler, TheFactMostLikelyForgottenComesFirst) {
          {{a, 6, true, kAsQuick}, {a, 3, true, kAsQuick}, {b, 0.5, true, kAsQuick}, {b, 0.4}},
          CardKind::Known},
         {"nothing due: the one recalled slowly, before one quick and further through its time",
-         {{a, 6}, {a, 0.4, true, kNearFluency}, {b, 6}, {b, 2.5}},
+         {{a, 6, true, kNearFluency}, {a, 0.4, true, kNearFluency}, {b, 6}, {b, 2.5}},
          CardKind::Known},
     };
     for (const Case& c : cases) {
