@@ -192,10 +192,13 @@ double dueShare(const facts::FactModel& model, const Fact& fact, const facts::Fa
 // median of its recent answers, so that one slow or lucky answer does not
 // decide. A tenth of the logarithm of how far it is through its interval
 // is added, so that among facts recalled alike the one left longest comes
-// first. A fact whose last answer was missed or slow comes before all of
-// them (dueShare grows with every second since).
+// first. Before all of them comes a fact whose last answer was missed or
+// slow, the one longest ago first.
 double spareRank(const facts::FactModel& model, const Fact& fact, const facts::FactRecord& record,
                  qint64 now) {
+    constexpr double kBeforeAll = 1e12;  // more than any rank below
+    if (!record.lastFast())
+        return kBeforeAll + dueShare(model, fact, record, now);
     constexpr double kIntervalWeight = 0.1;
     constexpr double kLeastShare = 1e-3;  // a fact answered a moment ago
     return record.medianSeconds() / model.fluencySeconds(fact) +
