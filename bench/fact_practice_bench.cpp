@@ -30,9 +30,10 @@
 //
 //   fact_practice_bench            both comparisons and the speed figures
 //   fact_practice_bench --speed    the speed figures alone
-//   fact_practice_bench --time-spread S   answer times spread about their
-//       typical time, log-normally with sd S of the logarithm (0.25: about
-//       one answer in five takes a quarter longer or more)
+//   fact_practice_bench --time-spread S   the comparisons alone, answer
+//       times spread about their typical time, log-normally with sd S of
+//       the logarithm (0.25: about one answer in five takes a quarter
+//       longer or more)
 //   FACT_SIM_TRACE=1 fact_practice_bench   also each day of fact practice:
 //       the learner's fluent facts at the start and at the end of the
 //       session, the model's, and the cards by kind
@@ -569,8 +570,9 @@ int main(int argc, char* argv[]) {
     if (argc > 2 && QByteArray(argv[1]) == "--time-spread") {
         timeSpread = QByteArray(argv[2]).toDouble();
         std::printf("answer times spread log-normally, sd of the logarithm %.2f\n", timeSpread);
+    } else {
+        speed();
     }
-    speed();
     if (quick)
         return 0;
     compare(Operation::Multiplication, facts::FactRange::ToTwelve);
