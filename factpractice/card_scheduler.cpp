@@ -189,8 +189,8 @@ double dueShare(const facts::FactModel& model, const Fact& fact, const facts::Fa
 // to recall tells how firmly a fact is held, and a fact recalled slowly is
 // the next to fall back to counting (Mettler, Massey & Kellman 2016,
 // above); a fact that comes at once gains little from another card. The
-// median of its recent answers, so that one slow or lucky answer does not
-// decide. A tenth of the logarithm of how far it is through its interval
+// median time counts, so that one slow or lucky answer does not decide.
+// A tenth of the logarithm of how far it is through its interval
 // is added, so that among facts recalled alike the one left longest comes
 // first. Before all of them comes a fact whose last answer was missed or
 // slow, the one longest ago first.
