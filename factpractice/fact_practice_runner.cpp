@@ -41,6 +41,9 @@ private:
     bool showCard(const Card& card);  // false when the session is left or the program ends
     Wait waitForAnswer();
     void keep(answerlog::Answer row);
+    void finishKeeping();
+    // The session's one message about the log; `goingOn` when cards follow.
+    void tellLogFailed(const QString& error, bool goingOn);
     void pause(int milliseconds);
     QString caption(const Card& card) const;
 
@@ -49,6 +52,7 @@ private:
     Form1& card_;
     PracticeChoice choice_;
     QString logPath_;
+    answerlog::AnswerKeeper keeper_;       // the session's answers on their way into the log
     std::vector<answerlog::Answer> rows_;  // the whole log, then this session's answers
     int sessionRows_ = 0;
     facts::FactModel model_;
@@ -61,6 +65,7 @@ private:
 
 bool Runner::readLog() {
     logPath_ = answerlog::logPathForStudent(choice_.student);
+    keeper_ = answerlog::AnswerKeeper(logPath_);
     const datafile::ReadResult read = datafile::readWhole(logPath_, answerlog::kLogLimit);
     if (read.status == datafile::Status::Read) {
         rows_ = answerlog::parseLog(read.bytes);
@@ -92,8 +97,11 @@ void Runner::run() {
         if (!card || !showCard(*card))
             break;
     }
-    if (ctx_.ending())
+    if (ctx_.ending()) {
+        keeper_.finish(nullptr);  // as far as it can, with no one to tell
         return;
+    }
+    finishKeeping();
     endOnCard();
     if (sessionRows_ == 0) {
         ctx_.windows.show(WindowId::MENUFORM);
@@ -205,18 +213,30 @@ Runner::Wait Runner::waitForAnswer() {
 
 void Runner::keep(answerlog::Answer row) {
     QString error;
-    if (!answerlog::appendAnswer(logPath_, row, &error) && !logFailed_) {
-        logFailed_ = true;
-        ctx_.prompts.messageBox(
-            QCoreApplication::translate("FactPractice", "%1\n\nYou can go on practising.")
-                .arg(error),
-            msgbox::kOkExclamation);
-    }
+    if (keeper_.keep(row, &error) == answerlog::Appended::Failed)
+        tellLogFailed(error, true);
     // The model counts time as the log reads it back.
     row.time = logTime(row.time);
     model_.add(row);
     rows_.push_back(row);
     ++sessionRows_;
+}
+
+void Runner::finishKeeping() {
+    QString error;
+    if (keeper_.finish(&error) != answerlog::Appended::Written)
+        tellLogFailed(error, false);
+}
+
+void Runner::tellLogFailed(const QString& error, bool goingOn) {
+    if (logFailed_)
+        return;
+    logFailed_ = true;
+    ctx_.prompts.messageBox(
+        goingOn ? QCoreApplication::translate("FactPractice", "%1\n\nYou can go on practising.")
+                      .arg(error)
+                : error,
+        msgbox::kOkExclamation);
 }
 
 void Runner::pause(int milliseconds) {

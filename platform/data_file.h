@@ -76,12 +76,16 @@ public:
     // Waits at most `waitMs` for the lock of `folder`, as above.
     explicit FolderLock(const QString& folder = QStringLiteral("."), int waitMs = kLockWaitMs);
     bool locked() const { return locked_; }
+    // Not locked because another copy of the program held the lock all
+    // through the wait (not because the lock cannot be made).
+    bool heldElsewhere() const { return heldElsewhere_; }
     // A message naming the lock file and who holds it, when not locked.
     QString problem() const { return problem_; }
 
 private:
     QLockFile lock_;
     bool locked_ = false;
+    bool heldElsewhere_ = false;
     QString problem_;
 };
 

@@ -180,7 +180,8 @@ FolderLock::FolderLock(const QString& folder, int waitMs)
         const int pause = seen.present ? pauseMs(random, now) : kShortestPauseMs;
         QThread::msleep(static_cast<unsigned long>(std::min<qint64>(left, pause)));
     }
-    problem_ = last && last->present ? heldBy(holderComputer(last->holder)) : cannotBeMade(folder);
+    heldElsewhere_ = last && last->present;
+    problem_ = heldElsewhere_ ? heldBy(holderComputer(last->holder)) : cannotBeMade(folder);
 }
 
 }  // namespace datafile

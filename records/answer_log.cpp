@@ -5,6 +5,7 @@
 #include "core/operation.h"
 #include "platform/data_file.h"
 #include "records/student_file.h"
+#include "records/test_session.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -189,19 +190,22 @@ QString logPathForStudent(const QString& studentName, const QDir& folder) {
     return logPathForResults(folder.filePath(studentfile::resultsFileFor(studentName, folder)));
 }
 
-bool appendAnswer(const QString& path, const Answer& answer, QString* error, int lockWaitMs) {
-    auto fail = [&](const QString& reason) {
+Appended appendAnswers(const QString& path, std::span<const Answer> answers, QString* error,
+                       int lockWaitMs) {
+    auto fail = [&](Appended outcome, const QString& reason) {
         if (error)
             *error = QCoreApplication::translate(
                          "Messages", "The answer could not be kept in the answer log %1: %2")
                          .arg(QDir::toNativeSeparators(path), reason);
-        return false;
+        return outcome;
     };
+    if (answers.empty())
+        return Appended::Written;
     const datafile::FolderLock lock(QFileInfo(path).absolutePath(), lockWaitMs);
     if (!lock.locked())
-        return fail(lock.problem());
+        return fail(lock.heldElsewhere() ? Appended::Busy : Appended::Failed, lock.problem());
     // The header line starts a new log; a row that a stopped program left
-    // without its line feed is ended first, so the new row stands alone.
+    // without its line feed is ended first, so the new rows stand alone.
     QByteArray bytes;
     QFile file(path);
     if (datafile::kindOf(path) == datafile::Kind::Regular && file.size() > 0) {
@@ -214,11 +218,33 @@ bool appendAnswer(const QString& path, const Answer& answer, QString* error, int
     } else {
         bytes += headerLine();
     }
-    bytes += rowBytes(answer);
+    for (const Answer& answer : answers)
+        bytes += rowBytes(answer);
     QString reason;
     if (!datafile::appendAt(path, nullptr, bytes, &reason))
-        return fail(reason);
-    return true;
+        return fail(Appended::Failed, reason);
+    return Appended::Written;
+}
+
+bool appendAnswer(const QString& path, const Answer& answer, QString* error, int lockWaitMs) {
+    return appendAnswers(path, {&answer, 1}, error, lockWaitMs) == Appended::Written;
+}
+
+AnswerKeeper::AnswerKeeper(QString path, int lockWaitMs, int finishWaitMs)
+    : path_(std::move(path)), lockWaitMs_(lockWaitMs), finishWaitMs_(finishWaitMs) {}
+
+Appended AnswerKeeper::keep(const Answer& answer, QString* error) {
+    waiting_.push_back(answer);
+    const Appended outcome = appendAnswers(path_, waiting_, error, lockWaitMs_);
+    if (outcome != Appended::Busy)
+        waiting_.clear();
+    return outcome;
+}
+
+Appended AnswerKeeper::finish(QString* error) {
+    const Appended outcome = appendAnswers(path_, waiting_, error, finishWaitMs_);
+    waiting_.clear();
+    return outcome;
 }
 
 namespace {
@@ -375,10 +401,22 @@ std::optional<std::vector<Answer>> readLog(const QString& path) {
     return std::move(log.answers);
 }
 
-void logTestAnswer(AppContext& ctx, const QString& studentName, const ProblemRecord& problem,
+namespace {
+
+// The run's one message about its answer log.
+void tellOnce(AppContext& ctx, const QString& error) {
+    if (ctx.state.AnswerLogFailed)
+        return;
+    ctx.state.AnswerLogFailed = true;
+    ctx.prompts.messageBox(error, msgbox::kOkExclamation);
+}
+
+}  // namespace
+
+void logTestAnswer(AppContext& ctx, records::TestSession& session, const ProblemRecord& problem,
                    double rightAnswer, const QString& given, bool right, const QDateTime& shownAt) {
     ProgramState& s = ctx.state;
-    if (studentName.isEmpty() || s.ContinuousTestOn == True)
+    if (session.student.isEmpty() || s.ContinuousTestOn == True)
         return;
     Answer a;
     a.time = ctx.clock.now();
@@ -394,10 +432,14 @@ void logTestAnswer(AppContext& ctx, const QString& studentName, const ProblemRec
     QString error;
     // Said once per run: a disk that is nearly full may take one row and
     // refuse the next, and the child should not be stopped at every card.
-    if (!appendAnswer(logPathForStudent(studentName), a, &error) && !s.AnswerLogFailed) {
-        s.AnswerLogFailed = true;
-        ctx.prompts.messageBox(error, msgbox::kOkExclamation);
-    }
+    if (session.answers.keep(a, &error) == Appended::Failed)
+        tellOnce(ctx, error);
+}
+
+void finishTestAnswers(AppContext& ctx, records::TestSession& session) {
+    QString error;
+    if (session.answers.finish(&error) != Appended::Written)
+        tellOnce(ctx, error);
 }
 
 }  // namespace answerlog

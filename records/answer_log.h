@@ -4,16 +4,22 @@
 // NAME.RLT). The results file and the honor roll are not touched by it.
 #pragma once
 
+#include "platform/data_file.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QDateTime>
 #include <QDir>
 #include <QString>
 #include <optional>
+#include <span>
 #include <vector>
 
 class AppContext;
 struct ProblemRecord;
+namespace records {
+struct TestSession;
+}
 
 namespace answerlog {
 
@@ -80,13 +86,43 @@ constexpr int kAppendLockWaitMs = 2000;
 // A log longer than this is not read (about 400,000 answers).
 constexpr qint64 kLogLimit = 32 * 1024 * 1024;
 
-// Appends one row (with the header line first when the file is new or
-// empty) at the file's end, under the folder's lock, as the results file is
+// Appends rows (with the header line first when the file is new or empty)
+// at the file's end, under the folder's lock, as the results file is
 // written: only to a regular file, and a write cut short is cut back off, so
-// the log keeps whole rows. False with a message naming the file when it
-// could not be written.
+// the log keeps whole rows. Busy when another copy of the program held the
+// folder's lock all through the wait; Failed when the file could not be
+// written. Either way `error` gets a message naming the file.
+enum class Appended { Written, Busy, Failed };
+Appended appendAnswers(const QString& path, std::span<const Answer> answers, QString* error,
+                       int lockWaitMs = kAppendLockWaitMs);
+// One row so; false when it was not written.
 bool appendAnswer(const QString& path, const Answer& answer, QString* error,
                   int lockWaitMs = kAppendLockWaitMs);
+
+// A run's answers on their way into one log. A card waits no longer than
+// the short wait for a busy shared folder: an answer the folder's lock kept
+// out waits and goes in with the next, in order, and finish() writes what
+// still waits, waiting for the lock as long as storing a result does. So a
+// class answering at once loses no answer. A log that cannot be written (a
+// full disk) drops the answer, as there is nothing to wait for.
+class AnswerKeeper {
+public:
+    AnswerKeeper() = default;  // no log: a run without a student keeps nothing
+    explicit AnswerKeeper(QString path, int lockWaitMs = kAppendLockWaitMs,
+                          int finishWaitMs = datafile::kLockWaitMs);
+    // Written: this answer and all that waited are in the log. Busy: they
+    // wait. Failed: they are given up. `error` names the file unless Written.
+    Appended keep(const Answer& answer, QString* error);
+    // What waits, written: Busy or Failed gives it up.
+    Appended finish(QString* error);
+    int waiting() const { return int(waiting_.size()); }
+
+private:
+    QString path_;
+    int lockWaitMs_ = kAppendLockWaitMs;
+    int finishWaitMs_ = datafile::kLockWaitMs;
+    std::vector<Answer> waiting_;
+};
 
 // A line longer than this is no row the program wrote (a test file's name
 // is at most 255 bytes, an answer a few characters): it is not read.
@@ -121,11 +157,15 @@ std::optional<Answer> parseRow(QByteArrayView line);
 
 // The test runner's call for each answer it judges in a pass of a named
 // student: builds the row from the program's state (test file, pass,
-// operation) and appends it to the student's log. A log that cannot be
-// written is named in a message, once in a test run (runTest clears
-// AnswerLogFailed as it starts one); the test goes on. Nothing is kept for a
-// run without a student (an error file, Run Continuous).
-void logTestAnswer(AppContext& ctx, const QString& studentName, const ProblemRecord& problem,
+// operation) and keeps it in the student's log through the session's
+// keeper (an answer the busy folder kept out goes in with the next). A log
+// that cannot be written is named in a message, once in a test run (runTest
+// clears AnswerLogFailed as it starts one); the test goes on. Nothing is
+// kept for a run without a student (an error file, Run Continuous).
+void logTestAnswer(AppContext& ctx, records::TestSession& session, const ProblemRecord& problem,
                    double rightAnswer, const QString& given, bool right, const QDateTime& shownAt);
+// At the end of a pass: the answers still waiting for the folder's lock are
+// written, or named in the run's one message.
+void finishTestAnswers(AppContext& ctx, records::TestSession& session);
 
 }  // namespace answerlog

@@ -6,6 +6,7 @@
 // only shows it and prints it.
 #pragma once
 
+#include "records/answer_log.h"
 #include "records/pass_score.h"
 #include "records/results_page.h"
 
@@ -31,6 +32,8 @@ struct TestSession {
     std::vector<MissedAnswer> missed;
     // "Mary 95%" when the score earns a place on the honor roll.
     QString honorRollLine;
+    // The answers on their way into the student's answer log.
+    answerlog::AnswerKeeper answers;
 };
 
 // What Print puts under the results window's image.

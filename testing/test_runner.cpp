@@ -69,13 +69,13 @@ enum class Waited { Answered, OutOfTime, ContinuousStopped, ProgramEnding };
 // Waits until the problem on show is answered. Every answer is logged for
 // the session's student; a pass that is not graded refuses a wrong answer
 // until it is corrected, while its time lasts.
-Waited awaitAnswer(AppContext& ctx, Form1& card, const TestSession& session,
-                   const ShownProblem& shown, bool continuous) {
+Waited awaitAnswer(AppContext& ctx, Form1& card, TestSession& session, const ShownProblem& shown,
+                   bool continuous) {
     ProgramState& s = ctx.state;
     for (;;) {
         if (s.EnterPressed == True) {
             const bool right = answeredRight(card, shown);
-            answerlog::logTestAnswer(ctx, session.student, shown.problem, shown.expected,
+            answerlog::logTestAnswer(ctx, session, shown.problem, shown.expected,
                                      card.typedAnswer(), right, shown.shownAt);
             if (s.OutOfTime == False && s.GradedTest == False && !right) {
                 card.focusAnswer();
@@ -172,6 +172,7 @@ std::shared_ptr<TestSession> openRun(AppContext& ctx) {
     if (!name)
         return nullptr;
     session->student = *name;
+    session->answers = answerlog::AnswerKeeper(answerlog::logPathForStudent(*name));
     showSessionInResults(ctx, session);
     return session;
 }
@@ -302,8 +303,10 @@ void RunTestPass(AppContext& ctx, TestSession& session) {
     for (int i = 1; i <= total && i < static_cast<int>(s.TestProblems.size()); ++i) {
         const ShownProblem shown = showProblem(ctx, card, s.TestProblems[i]);
         const Waited waited = awaitAnswer(ctx, card, session, shown, continuous);
-        if (waited == Waited::ProgramEnding)
+        if (waited == Waited::ProgramEnding) {
+            session.answers.finish(nullptr);  // as far as it can, with no one to tell
             return;
+        }
         if (waited == Waited::ContinuousStopped) {
             ClearCardAfterPass(ctx);
             return;
@@ -317,11 +320,14 @@ void RunTestPass(AppContext& ctx, TestSession& session) {
         recordAnswer(ctx, card, session, shown);
         s.EnterPressed = False;
         AnswerPause(ctx, std::nullopt);
-        if (ctx.ending())
+        if (ctx.ending()) {
+            session.answers.finish(nullptr);
             return;
+        }
         s.ProblemsLeft = static_cast<Integer>(total - i);
     }
 
+    answerlog::finishTestAnswers(ctx, session);
     ClearCardAfterPass(ctx);
     if (s.RedoErrorsOn == False && s.ContinuousTestOn == False)
         scoreFirstPass(ctx, session, total, answered);

@@ -183,6 +183,32 @@ TEST_F(FactPracticeTest, ALogThatCannotBeWrittenIsToldOnceAndPracticeGoesOn) {
     EXPECT_TRUE(summaryText().contains(QStringLiteral("Cards you answered: 2")));
 }
 
+// Another copy of the program holds the shared folder's lock while Ben
+// answers his first two cards: the answers wait, nothing is said, and they
+// are in the log once he leaves.
+TEST_F(FactPracticeTest, AnswersTheBusyFolderKeptOutAreInTheLogWhenTheSessionEnds) {
+    std::optional<datafile::FolderLock> held(std::in_place, program.dir());
+    ASSERT_TRUE(held->locked());
+    openStart();
+    choose(QStringLiteral("Ben"), QStringLiteral("Addition"));
+    UiScript script(ctx());
+    script.when(waitingOn(1), [&] { answer(QStringLiteral("0")); })
+        .when(waitingOn(2), [&] { answer(QStringLiteral("1")); })
+        .when(waitingOn(3), [&] {
+            EXPECT_FALSE(QFile::exists(program.path(QStringLiteral("Ben.LOG"))));
+            held.reset();
+            card().toolbarClick(Form1::kReturnToMenu);
+        });
+    script.start();
+    start();
+    EXPECT_TRUE(script.finished());
+    EXPECT_TRUE(program.prompts.shown().empty());
+    EXPECT_EQ(program.readFile(QStringLiteral("Ben.LOG")),
+              answerlog::headerLine() +
+                  "2026-12-13T10:00:02,,placement,addition,0,0,0,0,right,2.0\n"
+                  "2026-12-13T10:00:04,,placement,addition,0,1,1,1,right,2.0\n");
+}
+
 TEST_F(FactPracticeTest, ANameIsNeededAndAnUnreadableLogStartsNothing) {
     openStart();
     program.prompts.expectMessage();

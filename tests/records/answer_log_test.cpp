@@ -107,6 +107,43 @@ TEST_F(ProgramTest, AppendingEndsARowLeftCutShortAndRefusesWhatIsNoPlainFile) {
     EXPECT_FALSE(answerlog::readLog(program.path(QStringLiteral("Link.LOG"))));
 }
 
+// Another copy of the program holding the folder's lock past the short
+// wait: the answer waits and goes in before the next, in order; at the end
+// the keeper waits longer, and gives up what it cannot write with a message
+// naming the log. A log that cannot be written keeps nothing waiting.
+TEST_F(ProgramTest, AnAnswerTheBusyFolderKeptOutGoesInWithTheNext) {
+    const QString path = program.path(QStringLiteral("Mary.LOG"));
+    std::vector<answerlog::Answer> rows;
+    for (int top = 1; top <= 3; ++top)
+        rows.push_back({kTen.addSecs(top), "ADDS.TST", Pass::First, "+", top, top, 2.0 * top,
+                        QString::number(2 * top), true, 3.0});
+    answerlog::AnswerKeeper keeper(path, 50, 100);
+    QString error;
+    auto held = std::make_optional<datafile::FolderLock>(program.dir());
+    ASSERT_TRUE(held->locked());
+    EXPECT_EQ(keeper.keep(rows[0], &error), answerlog::Appended::Busy);
+    EXPECT_EQ(keeper.waiting(), 1);
+    EXPECT_FALSE(QFile::exists(path));
+    held.reset();
+    EXPECT_EQ(keeper.keep(rows[1], &error), answerlog::Appended::Written);
+    EXPECT_EQ(keeper.waiting(), 0);
+    EXPECT_EQ(answerlog::readLog(path), std::vector(rows.begin(), rows.begin() + 2));
+
+    held.emplace(program.dir());
+    EXPECT_EQ(keeper.keep(rows[2], &error), answerlog::Appended::Busy);
+    error.clear();
+    EXPECT_EQ(keeper.finish(&error), answerlog::Appended::Busy);
+    EXPECT_TRUE(error.contains(QStringLiteral("Mary.LOG"))) << error.toStdString();
+    EXPECT_EQ(keeper.waiting(), 0);
+    held.reset();
+    EXPECT_EQ(answerlog::readLog(path), std::vector(rows.begin(), rows.begin() + 2));
+
+    ASSERT_TRUE(QDir(program.dir()).mkdir(QStringLiteral("Ben.LOG")));  // in the way
+    answerlog::AnswerKeeper blocked(program.path(QStringLiteral("Ben.LOG")), 50, 100);
+    EXPECT_EQ(blocked.keep(rows[0], &error), answerlog::Appended::Failed);
+    EXPECT_EQ(blocked.waiting(), 0);
+}
+
 TEST_F(ProgramTest, AStudentsLogLiesBesideTheStudentsResultsFile) {
     program.writeFile(QStringLiteral("ANNA.RLT"), QByteArray());
     const QDir here(program.dir());
@@ -193,6 +230,24 @@ TEST_F(AnswerLogRun, EveryAnswerOfTheTestAndItsRedoIsKept) {
     // The results file is as it always was.
     EXPECT_EQ(program.readFile(QStringLiteral("Mary.RLT")),
               QByteArray("67 12-13-26ADDS                          "));
+}
+
+// A class answering at once over a shared folder: another copy of the
+// program holds the folder's lock while Mary answers the first sum. Her
+// answer waits, goes in with the next, and no message stops her.
+TEST_F(AnswerLogRun, AnAnswerTheBusyFolderKeptOutIsKeptWithTheNextAndNothingIsSaid) {
+    std::optional<datafile::FolderLock> held(std::in_place, program.dir());
+    ASSERT_TRUE(held->locked());
+    UiScript release(ctx());
+    release.when(showing(ctx(), 3, 2, sums[1]), [&] { held.reset(); });
+    release.start();
+    runMarysTest();
+    EXPECT_EQ(logMessages(), 0);
+    const auto rows = answerlog::readLog(program.path(QStringLiteral("Mary.LOG")));
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 3u);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ((*rows)[size_t(k)].top, k + 1);
 }
 
 TEST_F(AnswerLogRun, ALogThatCannotBeWrittenIsNamedOnceAndTheTestGoesOn) {

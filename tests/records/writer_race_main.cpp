@@ -4,7 +4,8 @@
 // (tests/records/shared_folder_test.cpp) or through several mounts of a
 // network share (tests/records/network_folder_test.cpp). It waits for the
 // folder's lock as long as the program does: the results window's wait at
-// Continue, the answer log's for each answer.
+// Continue, the answer log's for each answer (an answer the busy folder kept
+// out waits for the next, and for the end of the pass).
 //
 //   records_writer FOLDER WRITER COUNT [ANSWERS]
 //       stores COUNT results of student "Class", each with an honor roll
@@ -30,7 +31,8 @@ namespace {
 
 bool appendAnswers(const QString& tag, int count) {
     bool all = true;
-    const QString log = answerlog::logPathForStudent(QStringLiteral("Class"));
+    answerlog::AnswerKeeper keeper(answerlog::logPathForStudent(QStringLiteral("Class")));
+    QString error;
     for (int row = 0; row < count; ++row) {
         answerlog::Answer answer;
         answer.time = QDateTime(QDate(2026, 12, 13), QTime(10, 0), Qt::UTC);
@@ -42,11 +44,15 @@ bool appendAnswers(const QString& tag, int count) {
         answer.given = QString::number(row + 1);
         answer.right = true;
         answer.seconds = 1.5;
-        QString error;
-        if (!answerlog::appendAnswer(log, answer, &error)) {
+        if (keeper.keep(answer, &error) == answerlog::Appended::Failed) {
             std::fprintf(stderr, "%s row %d: %s\n", qPrintable(tag), row, qPrintable(error));
             all = false;
         }
+    }
+    // As at the end of a pass: what the busy folder kept out goes in now.
+    if (keeper.finish(&error) != answerlog::Appended::Written) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(tag), qPrintable(error));
+        all = false;
     }
     return all;
 }
