@@ -97,11 +97,9 @@ void Runner::run() {
         if (!card || !showCard(*card))
             break;
     }
-    if (ctx_.ending()) {
-        keeper_.finish(nullptr);  // as far as it can, with no one to tell
-        return;
-    }
     finishKeeping();
+    if (ctx_.ending())
+        return;
     endOnCard();
     if (sessionRows_ == 0) {
         ctx_.windows.show(WindowId::MENUFORM);
@@ -224,7 +222,8 @@ void Runner::keep(answerlog::Answer row) {
 
 void Runner::finishKeeping() {
     QString error;
-    if (keeper_.finish(&error) != answerlog::Appended::Written)
+    // A program that is ending writes what it can, with no one left to tell.
+    if (keeper_.finish(&error) != answerlog::Appended::Written && !ctx_.ending())
         tellLogFailed(error, false);
 }
 

@@ -438,7 +438,8 @@ void logTestAnswer(AppContext& ctx, records::TestSession& session, const Problem
 
 void finishTestAnswers(AppContext& ctx, records::TestSession& session) {
     QString error;
-    if (session.answers.finish(&error) != Appended::Written)
+    // A program that is ending writes what it can, with no one left to tell.
+    if (session.answers.finish(&error) != Appended::Written && !ctx.ending())
         tellOnce(ctx, error);
 }
 

@@ -164,8 +164,9 @@ std::optional<Answer> parseRow(QByteArrayView line);
 // kept for a run without a student (an error file, Run Continuous).
 void logTestAnswer(AppContext& ctx, records::TestSession& session, const ProblemRecord& problem,
                    double rightAnswer, const QString& given, bool right, const QDateTime& shownAt);
-// At the end of a pass: the answers still waiting for the folder's lock are
-// written, or named in the run's one message.
+// At the end of a pass, or as the program ends in one: the answers still
+// waiting for the folder's lock are written, or named in the run's one
+// message (none while the program ends).
 void finishTestAnswers(AppContext& ctx, records::TestSession& session);
 
 }  // namespace answerlog

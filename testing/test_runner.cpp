@@ -304,7 +304,7 @@ void RunTestPass(AppContext& ctx, TestSession& session) {
         const ShownProblem shown = showProblem(ctx, card, s.TestProblems[i]);
         const Waited waited = awaitAnswer(ctx, card, session, shown, continuous);
         if (waited == Waited::ProgramEnding) {
-            session.answers.finish(nullptr);  // as far as it can, with no one to tell
+            answerlog::finishTestAnswers(ctx, session);
             return;
         }
         if (waited == Waited::ContinuousStopped) {
@@ -321,7 +321,7 @@ void RunTestPass(AppContext& ctx, TestSession& session) {
         s.EnterPressed = False;
         AnswerPause(ctx, std::nullopt);
         if (ctx.ending()) {
-            session.answers.finish(nullptr);
+            answerlog::finishTestAnswers(ctx, session);
             return;
         }
         s.ProblemsLeft = static_cast<Integer>(total - i);
