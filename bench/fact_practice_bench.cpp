@@ -48,6 +48,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -414,6 +415,23 @@ Outcome factPractice(Learner& learner, Operation operation, facts::FactRange ran
     });
 }
 
+// Fact practice's cards until 90 % over the random drill's. A learner that
+// fact practice never brings to 90 % within kMaxSchoolDays counts as worse
+// than any ratio, one that only the random drill never brings there as
+// better than any, and one that neither does as level; so the median counts
+// every learner.
+double ratioOf(int drillCards, int practiceCards) {
+    if (drillCards >= 0 && practiceCards >= 0)
+        return drillCards > 0 ? double(practiceCards) / drillCards : 1;
+    if (drillCards < 0 && practiceCards < 0)
+        return 1;
+    return practiceCards < 0 ? std::numeric_limits<double>::infinity() : 0;
+}
+
+QString ratioText(double ratio) {
+    return std::isinf(ratio) ? QStringLiteral("never") : QString::number(ratio, 'f', 2);
+}
+
 QString cardsText(int cards) {
     return cards < 0 ? QStringLiteral("> %1 days").arg(kMaxSchoolDays) : QString::number(cards);
 }
@@ -440,11 +458,8 @@ void compare(Operation operation, facts::FactRange range) {
             const Outcome a = randomDrill(drilled, order, seed);
             const Outcome b = factPractice(practised, operation, range, seed);
             const Outcome c = seeingDrill(seen, order);
-            QString ratio = QStringLiteral("-");
-            if (a.cardsTo90 > 0 && b.cardsTo90 >= 0) {
-                ratios.push_back(double(b.cardsTo90) / a.cardsTo90);
-                ratio = QString::number(ratios.back(), 'f', 2);
-            }
+            ratios.push_back(ratioOf(a.cardsTo90, b.cardsTo90));
+            const QString ratio = ratioText(ratios.back());
             std::printf("%-20s %4u | %10s %10s %11s | %6d/%-4d %7d/%-4d | %-14s | %d %d %d\n",
                         profileName(profile), seed, qPrintable(cardsText(a.cardsTo90)),
                         qPrintable(cardsText(b.cardsTo90)), qPrintable(cardsText(c.cardsTo90)),
@@ -452,13 +467,12 @@ void compare(Operation operation, facts::FactRange range) {
                         qPrintable(ratio), a.onFluentTo90, b.onFluentTo90, c.onFluentTo90);
         }
     }
-    if (!ratios.empty()) {
-        std::sort(ratios.begin(), ratios.end());
-        std::printf(
-            "fact practice's cards until 90 %% fluent / the random drill's: median %.2f, "
-            "best %.2f, worst %.2f (goal: at most 0.50)\n",
-            ratios[ratios.size() / 2], ratios.front(), ratios.back());
-    }
+    std::sort(ratios.begin(), ratios.end());
+    std::printf(
+        "fact practice's cards until 90 %% fluent / the random drill's: median %s, best %s, "
+        "worst %s (goal: at most 0.50)\n",
+        qPrintable(ratioText(ratios[ratios.size() / 2])), qPrintable(ratioText(ratios.front())),
+        qPrintable(ratioText(ratios.back())));
 }
 
 // A year of a child's answers, 10,000 rows of all four operations.
