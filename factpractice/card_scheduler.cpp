@@ -168,7 +168,11 @@ int memoryStepOf(const facts::FactRecord& record) {
 // of it at the fluency time): it was more likely worked out than
 // remembered, as response-time based spacing does (Mettler, Massey & Kellman
 // 2016, "A comparison of adaptive and fixed schedules of practice", Journal
-// of Experimental Psychology: General 145, 897-917).
+// of Experimental Psychology: General 145, 897-917). A fact forgotten
+// before is harder for this child than its step says (the step stops
+// counting that once the fact is fluent again), so each interval is divided
+// by the square root of one more than the times it was forgotten, for good,
+// as SuperMemo's SM-2 lowers a card's ease at each lapse (Wozniak 1990).
 double dueShare(const facts::FactModel& model, const Fact& fact, const facts::FactRecord& record,
                 qint64 now) {
     if (!record.lastFast())
@@ -181,6 +185,7 @@ double dueShare(const facts::FactModel& model, const Fact& fact, const facts::Fa
         const double share = record.lastSpacedSeconds() / model.fluencySeconds(fact);
         days *= std::clamp(2 * (1 - share), kSlowestShare, 1.0);
     }
+    days /= std::sqrt(1.0 + record.spacedMisses());
     return double(now - record.lastSeen()) / (days * kDaySeconds);
 }
 
