@@ -65,9 +65,10 @@ std::vector<HelpTopic> makeTopics() {
              "out what you know already, so you do not start with facts you know.</p>"
              "<p>For grown-ups: a fact counts as known by heart (fluent) when two of its last "
              "three answers were right within 3 seconds plus the child's own typing time, the "
-             "last one right. Facts due for review (1, 3, 7 and 21 days after that) come first; "
-             "at most four new facts come in a session, in a helpful order, each among known "
-             "ones. Every answer goes into the student's answer log, NAME.LOG, with the pass "
+             "last one right. Facts due for review (1, 3, 7 and 21 days after that, sooner for "
+             "a fact that was slow or forgotten before) come first; at most four new facts come "
+             "in a session, in a helpful order, each among known ones. Every answer goes into the "
+             "student's answer log, NAME.LOG, with the pass "
              "<i>practice</i> (or <i>placement</i> for the first session's questions).</p>"),
          {W::FactPractice}},
         {QStringLiteral("factsummary"),
