@@ -300,16 +300,15 @@ void RunTestPass(AppContext& ctx, TestSession& session) {
         session.missed.clear();
 
     int answered = total;
+    bool stopped = false;  // STOP ended a continuous run
     for (int i = 1; i <= total && i < static_cast<int>(s.TestProblems.size()); ++i) {
         const ShownProblem shown = showProblem(ctx, card, s.TestProblems[i]);
         const Waited waited = awaitAnswer(ctx, card, session, shown, continuous);
-        if (waited == Waited::ProgramEnding) {
-            answerlog::finishTestAnswers(ctx, session);
-            return;
-        }
+        if (waited == Waited::ProgramEnding)
+            break;
         if (waited == Waited::ContinuousStopped) {
-            ClearCardAfterPass(ctx);
-            return;
+            stopped = true;
+            break;
         }
         if (waited == Waited::OutOfTime) {
             s.ProblemsLeft = static_cast<Integer>(total - i);
@@ -320,15 +319,18 @@ void RunTestPass(AppContext& ctx, TestSession& session) {
         recordAnswer(ctx, card, session, shown);
         s.EnterPressed = False;
         AnswerPause(ctx, std::nullopt);
-        if (ctx.ending()) {
-            answerlog::finishTestAnswers(ctx, session);
-            return;
-        }
+        if (ctx.ending())
+            break;
         s.ProblemsLeft = static_cast<Integer>(total - i);
     }
 
+    // However the pass ended, the answers still waiting for a busy folder go in.
     answerlog::finishTestAnswers(ctx, session);
+    if (ctx.ending())
+        return;
     ClearCardAfterPass(ctx);
+    if (stopped)
+        return;
     if (s.RedoErrorsOn == False && s.ContinuousTestOn == False)
         scoreFirstPass(ctx, session, total, answered);
     if (s.ContinuousTestOn == False)
