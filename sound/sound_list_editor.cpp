@@ -29,6 +29,11 @@ void makeGrey(QListWidget& list) {
     list.setPalette(palette);
 }
 
+// As narrow as the old MS Sans Serif.
+QFont narrowFont() {
+    return style::font(QStringLiteral("Arial"), 8.25, true);
+}
+
 }  // namespace
 
 Form7::Form7(AppContext& ctx) : ctx_(ctx) {
@@ -39,6 +44,20 @@ Form7::Form7(AppContext& ctx) : ctx_(ctx) {
     setFont(windowFont);
     twips::resizeWindow(*this, 7800, 4845);
 
+    buildLists(windowFont);
+    buildButtons(windowFont);
+    buildHelpText();
+    connectActions();
+
+    twips::placeWindow(*this, 7800, 4845, 2, 11, twips::Top::FromScreenOnly);
+    for (const char* category : kCategories)
+        List1->addItem(tr(category));
+    List1->setCurrentRow(0);
+    List2->setCurrentRow(0);
+}
+
+// The title and the two lists in their frames.
+void Form7::buildLists(const QFont& font) {
     auto list = [&](QWidget* parent, const char* name, int l, int t, int w, int h) {
         auto* box = new QListWidget(parent);
         box->setObjectName(QLatin1String(name));
@@ -48,42 +67,45 @@ Form7::Form7(AppContext& ctx) : ctx_(ctx) {
         return box;
     };
     using Role = Panel3D::Role;
-    SSPanel1 = makePanel(this, "SSPanel1", tr("Modify Sounds"), Role::Label, {1710, 75, 4050, 690},
-                         windowFont);
+    SSPanel1 =
+        makePanel(this, "SSPanel1", tr("Modify Sounds"), Role::Label, {1710, 75, 4050, 690}, font);
     Panel3d3 =
-        makePanel(this, "Panel3d3", tr("Category"), Role::Label, {105, 870, 1545, 345}, windowFont);
-    Panel3d5 =
-        makePanel(this, "Panel3d5", QString(), Role::Label, {105, 1350, 1560, 1845}, windowFont);
+        makePanel(this, "Panel3d3", tr("Category"), Role::Label, {105, 870, 1545, 345}, font);
+    Panel3d5 = makePanel(this, "Panel3d5", QString(), Role::Label, {105, 1350, 1560, 1845}, font);
     List1 = list(Panel3d5, "List1", 0, 0, 1545, 1815);
-    Panel3d1 =
-        makePanel(this, "Panel3d1", tr("Sounds"), Role::Label, {2745, 870, 2385, 345}, windowFont);
-    Panel3d4 =
-        makePanel(this, "Panel3d4", QString(), Role::Label, {1905, 1350, 4050, 2040}, windowFont);
+    Panel3d1 = makePanel(this, "Panel3d1", tr("Sounds"), Role::Label, {2745, 870, 2385, 345}, font);
+    Panel3d4 = makePanel(this, "Panel3d4", QString(), Role::Label, {1905, 1350, 4050, 2040}, font);
     List2 = list(Panel3d4, "List2", 15, 0, 4005, 2010);
-    Command3 =
-        makePanel(this, "Command3", tr("OK"), Role::Button, {6450, 240, 1020, 390}, windowFont);
+    // The old MS Sans Serif was as narrow as Arial; in the wider DejaVu Sans
+    // "Congratulations" is wider than the category list.
+    List1->setFont(narrowFont());
+    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void Form7::buildButtons(const QFont& font) {
+    using Role = Panel3D::Role;
+    Command3 = makePanel(this, "Command3", tr("OK"), Role::Button, {6450, 240, 1020, 390}, font);
     Command5 =
-        makePanel(this, "Command5", tr("Cancel"), Role::Button, {6450, 675, 1020, 390}, windowFont);
-    Command2 = makePanel(this, "Command2", tr("Add Sound"), Role::Button, {6105, 1695, 1515, 375},
-                         windowFont);
+        makePanel(this, "Command5", tr("Cancel"), Role::Button, {6450, 675, 1020, 390}, font);
+    Command2 =
+        makePanel(this, "Command2", tr("Add Sound"), Role::Button, {6105, 1695, 1515, 375}, font);
     Command1 = makePanel(this, "Command1", tr("Remove Sound"), Role::Button,
-                         {6105, 2115, 1515, 375}, windowFont);
-    Command4 = makePanel(this, "Command4", tr("Test Sound"), Role::Button, {6105, 2850, 1515, 375},
-                         windowFont);
+                         {6105, 2115, 1515, 375}, font);
+    Command4 =
+        makePanel(this, "Command4", tr("Test Sound"), Role::Button, {6105, 2850, 1515, 375}, font);
+}
+
+// Below the lists, in the old narrow font: in the wider DejaVu Sans the help
+// text wraps to four lines and overflows its panel.
+void Form7::buildHelpText() {
     Panel3d2 = makePanel(this, "Panel3d2",
                          tr("Select a category.  You modify the sounds in the list by using "
                             "the Add and Remove buttons.  You must click on an empty slot "
                             "to add a sound."),
-                         Role::Label, {2310, 3585, 3300, 855}, windowFont);
+                         Panel3D::Role::Label, {2310, 3585, 3300, 855}, narrowFont());
+}
 
-    // The old MS Sans Serif was as narrow as Arial; in the wider DejaVu Sans
-    // the help text wraps to four lines and overflows its panel, and
-    // "Congratulations" is wider than the category list.
-    const QFont narrow = style::font(QStringLiteral("Arial"), 8.25, true);
-    Panel3d2->setFont(narrow);
-    List1->setFont(narrow);
-    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-
+void Form7::connectActions() {
     connect(List1, &QListWidget::currentRowChanged, this, [this] { showCategory(); });
     connect(Command2, &Panel3D::clicked, this, [this] { addSound(); });
     connect(Command1, &Panel3D::clicked, this, [this] { removeSound(); });
@@ -91,12 +113,6 @@ Form7::Form7(AppContext& ctx) : ctx_(ctx) {
     connect(Command3, &Panel3D::clicked, this, [this] { backToPreferences(); });
     connect(Command5, &Panel3D::clicked, this, [this] { backToPreferences(); });
     wayback::install(*this, [this] { backToPreferences(); });
-
-    twips::placeWindow(*this, 7800, 4845, 2, 11, twips::Top::FromScreenOnly);
-    for (const char* category : kCategories)
-        List1->addItem(tr(category));
-    List1->setCurrentRow(0);
-    List2->setCurrentRow(0);
 }
 
 std::span<QByteArray> Form7::categorySlots() {

@@ -14,6 +14,7 @@ class AppContext;
 class Panel3D;
 class QListWidget;
 class QByteArray;
+class QFont;
 
 class Form7 : public QWidget {
     Q_OBJECT
@@ -23,6 +24,10 @@ public:
     explicit Form7(AppContext& ctx);
 
 private:
+    void buildLists(const QFont& font);
+    void buildButtons(const QFont& font);
+    void buildHelpText();
+    void connectActions();
     // The slots of the category chosen in List1.
     std::span<QByteArray> categorySlots();
     void showCategory();
