@@ -97,9 +97,6 @@ struct ProgramState {
     Integer TimerElapsedMinutes = 0;
     Integer TimerRemainderSeconds = 0;
     ::ResultRecord ResultRecord;
-    // The student's answer log could not be written in this test run: said
-    // once per run.
-    bool AnswerLogFailed = false;
 
     // Sounds: the current sound of each kind and the candidate lists.
     SoundName ErrorSound;

@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/answer_log.h"
 
-#include "core/app_context.h"
 #include "core/operation.h"
 #include "platform/data_file.h"
 #include "records/student_file.h"
-#include "records/test_session.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -399,48 +397,6 @@ std::optional<std::vector<Answer>> readLog(const QString& path) {
     if (log.missing || !log.problem.isEmpty())
         return std::nullopt;
     return std::move(log.answers);
-}
-
-namespace {
-
-// The run's one message about its answer log.
-void tellOnce(AppContext& ctx, const QString& error) {
-    if (ctx.state.AnswerLogFailed)
-        return;
-    ctx.state.AnswerLogFailed = true;
-    ctx.prompts.messageBox(error, msgbox::kOkExclamation);
-}
-
-}  // namespace
-
-void logTestAnswer(AppContext& ctx, records::TestSession& session, const ProblemRecord& problem,
-                   double rightAnswer, const QString& given, bool right, const QDateTime& shownAt) {
-    ProgramState& s = ctx.state;
-    if (session.student.isEmpty() || s.ContinuousTestOn == True)
-        return;
-    Answer a;
-    a.time = ctx.clock.now();
-    a.testFile = s.TestFileName;
-    a.pass = s.RedoErrorsOn == True ? Pass::Redo : Pass::First;
-    a.operation = s.TestOperator;
-    a.top = problem.TopNumber;
-    a.bottom = problem.BottomNumber;
-    a.rightAnswer = rightAnswer;
-    a.given = given;
-    a.right = right;
-    a.seconds = std::max<qint64>(shownAt.msecsTo(a.time), 0) / 1000.0;
-    QString error;
-    // Said once per run: a disk that is nearly full may take one row and
-    // refuse the next, and the child should not be stopped at every card.
-    if (session.answers.keep(a, &error) == Appended::Failed)
-        tellOnce(ctx, error);
-}
-
-void finishTestAnswers(AppContext& ctx, records::TestSession& session) {
-    QString error;
-    // A program that is ending writes what it can, with no one left to tell.
-    if (session.answers.finish(&error) != Appended::Written && !ctx.ending())
-        tellOnce(ctx, error);
 }
 
 }  // namespace answerlog

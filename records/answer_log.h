@@ -15,12 +15,6 @@
 #include <span>
 #include <vector>
 
-class AppContext;
-struct ProblemRecord;
-namespace records {
-struct TestSession;
-}
-
 namespace answerlog {
 
 // Where an answer was given: a test's first pass or its redo pass of the
@@ -154,19 +148,5 @@ std::optional<std::vector<Answer>> readLog(const QString& path);
 std::vector<Answer> parseLog(QByteArrayView bytes, int* skipped = nullptr);
 // One row's fields, the quoting undone; nothing for a row that is not one.
 std::optional<Answer> parseRow(QByteArrayView line);
-
-// The test runner's call for each answer it judges in a pass of a named
-// student: builds the row from the program's state (test file, pass,
-// operation) and keeps it in the student's log through the session's
-// keeper (an answer the busy folder kept out goes in with the next). A log
-// that cannot be written is named in a message, once in a test run (runTest
-// clears AnswerLogFailed as it starts one); the test goes on. Nothing is
-// kept for a run without a student (an error file, Run Continuous).
-void logTestAnswer(AppContext& ctx, records::TestSession& session, const ProblemRecord& problem,
-                   double rightAnswer, const QString& given, bool right, const QDateTime& shownAt);
-// At the end of a pass, or as the program ends in one: the answers still
-// waiting for the folder's lock are written, or named in the run's one
-// message (none while the program ends).
-void finishTestAnswers(AppContext& ctx, records::TestSession& session);
 
 }  // namespace answerlog

@@ -32,8 +32,10 @@ struct TestSession {
     std::vector<MissedAnswer> missed;
     // "Mary 95%" when the score earns a place on the honor roll.
     QString honorRollLine;
-    // The answers on their way into the student's answer log.
+    // The answers on their way into the student's answer log, and whether
+    // the log could not be written (said once in a run).
     answerlog::AnswerKeeper answers;
+    bool answerLogFailed = false;
 };
 
 // What Print puts under the results window's image.

@@ -17,6 +17,7 @@
 #include "testing/test_timer.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cmath>
 
 using records::TestSession;
@@ -63,6 +64,52 @@ bool answeredRight(const Form1& card, const ShownProblem& shown) {
     return basic::numberValue(card.typedAnswer()) == shown.expected;
 }
 
+// The run's one message about its answer log: a disk that is nearly full
+// may take one row and refuse the next, and the child should not be stopped
+// at every card.
+void tellLogFailedOnce(AppContext& ctx, TestSession& session, const QString& error) {
+    if (session.answerLogFailed)
+        return;
+    session.answerLogFailed = true;
+    ctx.prompts.messageBox(error, msgbox::kOkExclamation);
+}
+
+// Each answer judged in a pass of a named student goes into the student's
+// answer log through the session's keeper (an answer the busy folder kept
+// out goes in with the next); the test goes on whatever happens to it.
+// Nothing is kept for a run without a student (an error file, Run
+// Continuous).
+void logTestAnswer(AppContext& ctx, TestSession& session, const ShownProblem& shown,
+                   const QString& given, bool right) {
+    const ProgramState& s = ctx.state;
+    if (session.student.isEmpty() || s.ContinuousTestOn == True)
+        return;
+    answerlog::Answer a;
+    a.time = ctx.clock.now();
+    a.testFile = s.TestFileName;
+    a.pass = s.RedoErrorsOn == True ? answerlog::Pass::Redo : answerlog::Pass::First;
+    a.operation = s.TestOperator;
+    a.top = shown.problem.TopNumber;
+    a.bottom = shown.problem.BottomNumber;
+    a.rightAnswer = shown.expected;
+    a.given = given;
+    a.right = right;
+    a.seconds = std::max<qint64>(shown.shownAt.msecsTo(a.time), 0) / 1000.0;
+    QString error;
+    if (session.answers.keep(a, &error) == answerlog::Appended::Failed)
+        tellLogFailedOnce(ctx, session, error);
+}
+
+// At the end of a pass, or as the program ends in one: the answers still
+// waiting for the folder's lock go in, or are named in the run's one
+// message. A program that is ending writes what it can, with no one left to
+// tell.
+void finishTestAnswers(AppContext& ctx, TestSession& session) {
+    QString error;
+    if (session.answers.finish(&error) != answerlog::Appended::Written && !ctx.ending())
+        tellLogFailedOnce(ctx, session, error);
+}
+
 // How the wait for an answer ended.
 enum class Waited { Answered, OutOfTime, ContinuousStopped, ProgramEnding };
 
@@ -75,8 +122,7 @@ Waited awaitAnswer(AppContext& ctx, Form1& card, TestSession& session, const Sho
     for (;;) {
         if (s.EnterPressed == True) {
             const bool right = answeredRight(card, shown);
-            answerlog::logTestAnswer(ctx, session, shown.problem, shown.expected,
-                                     card.typedAnswer(), right, shown.shownAt);
+            logTestAnswer(ctx, session, shown, card.typedAnswer(), right);
             if (s.OutOfTime == False && s.GradedTest == False && !right) {
                 card.focusAnswer();
                 playSoundCue(ctx, kErrorSound);
@@ -325,7 +371,7 @@ void RunTestPass(AppContext& ctx, TestSession& session) {
     }
 
     // However the pass ended, the answers still waiting for a busy folder go in.
-    answerlog::finishTestAnswers(ctx, session);
+    finishTestAnswers(ctx, session);
     if (ctx.ending())
         return;
     ClearCardAfterPass(ctx);
@@ -349,7 +395,6 @@ void runTest(AppContext& ctx) {
     s.TestInProgress = True;
     s.RedoErrorsOn = False;
     s.OutOfTime = False;
-    s.AnswerLogFailed = false;
     // The results window loads first: a missing honor roll is told before
     // anything is asked.
     ctx.windows.get<NUMREG7>();
