@@ -87,8 +87,8 @@
     <message>
         <source>Last
 practice</source>
-        <translation>Dernier
-entraînement</translation>
+        <translation>Dernière
+séance</translation>
     </message>
     <message>
         <source>%1: average and trend</source>

@@ -15,9 +15,11 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOption>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTextDocument>
+#include <typeinfo>
 
 namespace textfit {
 namespace {
@@ -187,6 +189,25 @@ void list(Faults& faults, const QListWidget* l) {
     }
 }
 
+// A cell's text on one line within its column, less the grid's line and the
+// margin Qt's own item delegate keeps on either side; a longer one is elided
+// ("1..."). A table that draws its cells itself (the times table) keeps room
+// of its own and is left out.
+void table(Faults& faults, const QTableWidget* t) {
+    if (typeid(*t->itemDelegate()) != typeid(QStyledItemDelegate))
+        return;
+    const int margin = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1) +
+                       (t->showGrid() ? 1 : 0);
+    for (int r = 0; r < t->rowCount(); ++r)
+        for (int c = 0; c < t->columnCount(); ++c) {
+            const QTableWidgetItem* item = t->item(r, c);
+            if (!item || item->text().isEmpty() || t->isColumnHidden(c))
+                continue;
+            const QFont font = item->data(Qt::FontRole).isValid() ? item->font() : t->font();
+            faults.line(t, item->text(), font, t->columnWidth(c) - margin);
+        }
+}
+
 }  // namespace
 
 QStringList cutTexts(QWidget* window) {
@@ -210,6 +231,8 @@ QStringList cutTexts(QWidget* window) {
             header(faults, h);
         else if (auto* lw = qobject_cast<QListWidget*>(w))
             list(faults, lw);
+        else if (auto* tw = qobject_cast<QTableWidget*>(w))
+            table(faults, tw);
     }
     return faults.lines_;
 }

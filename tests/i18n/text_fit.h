@@ -15,7 +15,7 @@ namespace textfit {
 // text and the room it needs and has: "SSPanel1 "Karteikarten üben": needs
 // 231 x 20, has 215 x 33". Looks at the shown controls whose text is drawn
 // by the control itself: panels, labels, buttons, check boxes, radio buttons,
-// group boxes, tabs, combo boxes, table headers and list items.
+// group boxes, tabs, combo boxes, table headers and cells, and list items.
 QStringList cutTexts(QWidget* window);
 
 }  // namespace textfit
