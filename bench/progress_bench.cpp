@@ -13,6 +13,7 @@
 #include "records/result_record.h"
 #include "tests/support/test_program.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -130,7 +131,10 @@ int main(int argc, char* argv[]) {
                                 QStringLiteral("15"),
                                 true,
                                 2.5};
-    const QString fresh = program.path(QStringLiteral("Fresh.LOG"));
+    // In a folder of its own: in the class folder the class view would list it
+    // as a child.
+    QDir().mkpath(program.path(QStringLiteral("appended")));
+    const QString fresh = program.path(QStringLiteral("appended/Fresh.LOG"));
     for (int i = 0; i < 1000; ++i) {
         QElapsedTimer t;
         t.start();
