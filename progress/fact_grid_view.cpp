@@ -33,7 +33,10 @@ QSize cellSize(const QTableWidget& table, const QFont& font) {
     const int margin =
         2 * (table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1) +
         (table.showGrid() ? 1 : 0);
-    return {std::max(kCellWidth, text + margin), std::max(kCellHeight, metrics.height() + 4)};
+    // A row is no lower than its number in the row header needs.
+    return {std::max(kCellWidth, text + margin),
+            std::max(
+                {kCellHeight, metrics.height() + 4, table.verticalHeader()->minimumSectionSize()})};
 }
 
 }  // namespace

@@ -21,10 +21,12 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <limits>
 #include <map>
 
@@ -87,23 +89,23 @@ QHBoxLayout* ProgressWindow::buildMiddle() {
     chart_ = new progress::ChartWidget(this);
     chart_->setMinimumSize(360, 300);
     middle->addWidget(chart_, 1);
-    auto* right = new QVBoxLayout;
-    middle->addLayout(right);
+    gridColumn_ = new QVBoxLayout;
+    middle->addLayout(gridColumn_);
     grids_ = new QTabWidget(this);
     grids_->setObjectName(QStringLiteral("grids"));
-    right->addWidget(grids_);
+    gridColumn_->addWidget(grids_);
     legend_ = new QLabel(this);
     legend_->setObjectName(QStringLiteral("legend"));
     legend_->setAccessibleName(tr("Legend of the grid's colours"));
     legend_->setWordWrap(true);
     legend_->setMaximumWidth(560);
-    right->addWidget(legend_);
+    gridColumn_->addWidget(legend_);
     outside_ = new QLabel(this);
     outside_->setObjectName(QStringLiteral("outside"));
     outside_->setWordWrap(true);
     outside_->setMaximumWidth(560);
-    right->addWidget(outside_);
-    right->addStretch(1);
+    gridColumn_->addWidget(outside_);
+    gridColumn_->addStretch(1);
     return middle;
 }
 
@@ -150,6 +152,27 @@ void ProgressWindow::fill() {
     summary_->setText(summaryText());
     chart_->setInput(chartInput());
     buildGrids();
+    fitHeight();
+}
+
+// Tall enough, within the screen, for the grid column: its tallest grid,
+// the legend and the note below. A larger font makes the squares and the
+// wrapped lines taller, and the least height the layout gives the window
+// then leaves the column short (the wrapped labels are reckoned at other
+// widths than they get), so the column is measured as it is placed.
+void ProgressWindow::fitHeight() {
+    layout()->activate();  // the window's least size, from what it holds now
+    resize(std::max(width(), minimumWidth()), std::max(height(), minimumHeight()));
+    layout()->invalidate();
+    layout()->activate();  // the controls placed at that size
+    const auto heightOf = [](const QLabel* label) {
+        const int wrapped = label->heightForWidth(label->width());
+        return wrapped >= 0 ? wrapped : label->minimumSizeHint().height();
+    };
+    const int column = grids_->minimumSizeHint().height() + gridColumn_->spacing() +
+                       heightOf(legend_) + gridColumn_->spacing() + heightOf(outside_);
+    if (const int shortBy = column - chart_->height(); shortBy > 0)
+        resize(width(), std::min(height() + shortBy, screen()->availableGeometry().height()));
 }
 
 QString ProgressWindow::summaryText() const {

@@ -21,6 +21,7 @@ class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QTabWidget;
+class QVBoxLayout;
 
 namespace progress {
 class ChartWidget;
@@ -55,6 +56,7 @@ private:
     void fill();
     progress::ChartInput chartInput() const;
     void buildGrids();
+    void fitHeight();
     void showGridNotes();
     QString summaryText() const;
     ReportKind chosenReport() const;
@@ -71,7 +73,8 @@ private:
     PeriodChooser* period_ = nullptr;
     QLabel* summary_ = nullptr;
     progress::ChartWidget* chart_ = nullptr;
-    QTabWidget* grids_ = nullptr;  // one grid of facts per operation answered
+    QVBoxLayout* gridColumn_ = nullptr;  // the grids, their legend and the note below
+    QTabWidget* grids_ = nullptr;        // one grid of facts per operation answered
     QLabel* legend_ = nullptr;
     QLabel* outside_ = nullptr;  // the facts of the shown grid that lie outside it
     QComboBox* reportKind_ = nullptr;

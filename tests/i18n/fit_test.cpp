@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every window in every language the program ships: no caption is cut. The
-// suite runs this at 96 dpi and again at 144 dpi (tests/CMakeLists.txt), where
+// Every window in every language the program ships: no caption is cut, and
+// no control is squeezed or laid over another. The suite runs this at 96 dpi
+// and again at 144 dpi on a full-HD screen (tests/CMakeLists.txt), where
 // fonts and windows grow by half and round to other pixels.
 #include "platform/language.h"
 #include "practice/flash_card_window.h"

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,6 +20,7 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTextDocument>
+#include <functional>
 #include <typeinfo>
 
 namespace textfit {
@@ -208,6 +210,18 @@ void table(Faults& faults, const QTableWidget* t) {
         }
 }
 
+// Whether `layout`, or a layout within it, places `control`.
+bool holds(const QLayout* layout, const QWidget* control) {
+    if (!layout)
+        return false;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == control || holds(item->layout(), control))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 QStringList cutTexts(QWidget* window) {
@@ -215,6 +229,24 @@ QStringList cutTexts(QWidget* window) {
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(window) || w->width() <= 0)
             continue;
+        // A layout gives a control less than its least (its minimum size, or
+        // else its minimum size hint) only when the window is too small for
+        // all it holds.
+        if (w->parentWidget() && holds(w->parentWidget()->layout(), w)) {
+            const QSize hint = w->minimumSizeHint();
+            const QSize least(w->minimumWidth() > 0 ? w->minimumWidth() : hint.width(),
+                              w->minimumHeight() > 0 ? w->minimumHeight() : hint.height());
+            if (w->width() < least.width() || w->height() < least.height())
+                faults.add(w, QStringLiteral("(squeezed)"), least, w->size());
+            // Nor does it lay one control over another.
+            for (const QWidget* other :
+                 w->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (std::less<const QWidget*>()(other, w) && other->isVisibleTo(window) &&
+                    holds(w->parentWidget()->layout(), other) &&
+                    other->geometry().intersects(w->geometry()))
+                    faults.add(w, QStringLiteral("(under %1)").arg(other->objectName()), w->size(),
+                               (other->geometry() & w->geometry()).size());
+        }
         if (auto* p = qobject_cast<Panel3D*>(w))
             panel(faults, p);
         else if (auto* l = qobject_cast<QLabel*>(w))
