@@ -20,10 +20,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -202,6 +205,7 @@ QHBoxLayout* ClassViewWindow::buildButtons() {
 void ClassViewWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     reload();
+    fitWidth();
 }
 
 void ClassViewWindow::reload() {
@@ -257,6 +261,29 @@ void ClassViewWindow::fitColumns() {
             width = std::max(width, headerText.horizontalAdvance(line) + headerExtra);
         header->resizeSection(c, width);
     }
+}
+
+// As it opens, as wide as the columns need, within the screen: a larger font
+// or a longer language widens them, and a row should not have to be scrolled
+// sideways to be read. The window keeps its middle where it was; a width the
+// teacher gives it later stays.
+void ClassViewWindow::fitWidth() {
+    layout()->activate();
+    // The room for the columns: the table less its frame, and less the vertical
+    // scroll bar once the rows run past the table.
+    int room = table_->width() - 2 * table_->frameWidth();
+    if (table_->horizontalHeader()->sizeHint().height() + table_->verticalHeader()->length() >
+        table_->height() - 2 * table_->frameWidth())
+        room -= table_->verticalScrollBar()->sizeHint().width();
+    const int shortBy = table_->horizontalHeader()->length() - room;
+    if (shortBy <= 0)
+        return;
+    const QRect screen = this->screen()->availableGeometry();
+    const int wide = std::min(width() + shortBy, screen.width());
+    const int left = std::clamp(x() + (width() - wide) / 2, screen.left(),
+                                screen.left() + screen.width() - wide);
+    resize(wide, height());
+    move(left, y());
 }
 
 void ClassViewWindow::openRow(int tableRow) {

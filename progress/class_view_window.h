@@ -38,6 +38,7 @@ private:
     QHBoxLayout* buildButtons();
     void fill();
     void fitColumns();
+    void fitWidth();
     void openRow(int tableRow);
     void exportCsv();
     void print();

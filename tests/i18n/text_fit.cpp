@@ -14,6 +14,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
 #include <QStyledItemDelegate>
@@ -196,6 +198,12 @@ void list(Faults& faults, const QListWidget* l) {
 // ("1..."). A table that draws its cells itself (the times table) keeps room
 // of its own and is left out.
 void table(Faults& faults, const QTableWidget* t) {
+    // Nor does a table scroll sideways while its window could be wider.
+    const QWidget* window = t->window();
+    if (t->horizontalScrollBar()->maximum() > 0 &&
+        window->frameGeometry().width() < window->screen()->availableGeometry().width())
+        faults.add(t, QStringLiteral("(scrolls sideways)"),
+                   QSize(t->horizontalHeader()->length(), t->height()), t->viewport()->size());
     if (typeid(*t->itemDelegate()) != typeid(QStyledItemDelegate))
         return;
     const int margin = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1) +
