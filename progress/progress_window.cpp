@@ -171,7 +171,7 @@ void ProgressWindow::fitHeight() {
     };
     const int column = grids_->minimumSizeHint().height() + gridColumn_->spacing() +
                        heightOf(legend_) + gridColumn_->spacing() + heightOf(outside_);
-    if (const int shortBy = column - chart_->height(); shortBy > 0)
+    if (const int shortBy = column - gridColumn_->geometry().height(); shortBy > 0)
         resize(width(), std::min(height() + shortBy, screen()->availableGeometry().height()));
 }
 
