@@ -389,7 +389,7 @@ Outcome factPractice(Learner& learner, Operation operation, facts::FactRange ran
             row.time = now();
             row.pass = card->kind == factpractice::CardKind::Placement ? answerlog::Pass::Placement
                                                                        : answerlog::Pass::Practice;
-            row.operation = signOf(operation);
+            row.operation = operation;
             row.top = card->fact.top;
             row.bottom = card->fact.bottom;
             row.rightAnswer = facts::rightAnswerOf(card->fact);
@@ -488,7 +488,7 @@ QByteArray logOfTenThousand() {
         a.time = start.addDays(i / 40).addSecs(i % 40 * 7);
         a.pass = i % 3 ? answerlog::Pass::Practice : answerlog::Pass::First;
         a.testFile = i % 3 ? QString() : QStringLiteral("WEEK.TST");
-        a.operation = signOf(op);
+        a.operation = op;
         a.top = f.top;
         a.bottom = f.bottom;
         a.rightAnswer = facts::rightAnswerOf(f);

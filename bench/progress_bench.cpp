@@ -30,18 +30,17 @@ constexpr int kRuns = 7;
 // A year of daily tests: 27 or 28 answers a day, mixed operations.
 QByteArray logBytes(int seed) {
     QByteArray bytes = answerlog::headerLine();
-    const QStringList signs = {"+", "-", "x", QString(QChar(0x00F7))};
-    const QDateTime start(QDate(2026, 1, 1), QTime(9, 0));
+    const QDateTime start(QDate(2026, 1, 1), QTime(9, 0), Qt::UTC);
     for (int i = 0; i < kAnswers; ++i) {
         const int day = i / 28;
-        const QString sign = signs[day % 4];
+        const Operation operation = kOperations[day % 4];
         const int top = (i * 7 + seed) % 13, bottom = (i * 11 + seed) % 13;
         const bool right = (i * 13 + seed) % 10 < 8;
         answerlog::Answer a{start.addDays(day).addSecs(i % 28 * 5),
                             QStringLiteral("DAY.TST"),
                             answerlog::Pass::First,
-                            sign,
-                            sign == signs[3] ? top * bottom : top,
+                            operation,
+                            operation == Operation::Division ? top * bottom : top,
                             bottom,
                             0,
                             QStringLiteral("1"),
@@ -67,15 +66,14 @@ qint64 peakResidentBytes() {
 // beside it.
 void writeBigLog(TestProgram& program, int megabytes) {
     QByteArray bytes = answerlog::headerLine();
-    const QStringList signs = {"+", "-", "x", QString(QChar(0x00F7))};
-    const QDateTime start(QDate(2026, 1, 1), QTime(9, 0));
+    const QDateTime start(QDate(2026, 1, 1), QTime(9, 0), Qt::UTC);
     for (int i = 0; bytes.size() < megabytes * 1024 * 1024; ++i) {
-        const QString sign = signs[i / 28 % 4];
+        const Operation operation = kOperations[i / 28 % 4];
         const int top = i * 7 % 13, bottom = i * 11 % 13;
         bytes += answerlog::rowBytes({start.addSecs(i * 40), QStringLiteral("WEEKLY TEST.TST"),
-                                      answerlog::Pass::First, sign,
-                                      sign == signs[3] ? top * bottom : top, bottom, 0,
-                                      QStringLiteral("12"), i % 10 < 8, double(i % 9)});
+                                      answerlog::Pass::First, operation,
+                                      operation == Operation::Division ? top * bottom : top, bottom,
+                                      0, QStringLiteral("12"), i % 10 < 8, double(i % 9)});
     }
     program.writeFile(QStringLiteral("Big.LOG"), bytes);
     program.writeFile(QStringLiteral("Big.RLT"), QByteArray());
@@ -124,7 +122,7 @@ int main(int argc, char* argv[]) {
     const answerlog::Answer row{QDateTime(QDate(2026, 12, 13), QTime(10, 0)),
                                 QStringLiteral("ADDS.TST"),
                                 answerlog::Pass::First,
-                                "+",
+                                Operation::Addition,
                                 7,
                                 8,
                                 15,

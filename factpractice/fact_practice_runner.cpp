@@ -171,7 +171,7 @@ bool Runner::showCard(const Card& card) {
     row.time = answeredAt;
     row.pass =
         card.kind == CardKind::Placement ? answerlog::Pass::Placement : answerlog::Pass::Practice;
-    row.operation = signOf(fact.operation);
+    row.operation = fact.operation;
     row.top = fact.top;
     row.bottom = fact.bottom;
     row.rightAnswer = rightAnswer;

@@ -30,9 +30,8 @@ bool placementEndsAfter(const std::vector<bool>& fluent, double seconds) {
 Placement placementOf(std::span<const answerlog::Answer> rows, Operation operation,
                       const facts::FactModel& model) {
     Placement placement;
-    const QString sign = signOf(operation);
     for (const answerlog::Answer& row : rows) {
-        if (row.pass != answerlog::Pass::Placement || row.operation != sign)
+        if (row.pass != answerlog::Pass::Placement || row.operation != operation)
             continue;
         const facts::Fact fact{operation, row.top, row.bottom};
         placement.placed.push_back(fact);

@@ -122,21 +122,20 @@ void dataFiles() {
 void answerLogs() {
     const QDateTime at(QDate(2026, 12, 13), QTime(10, 0, 5), Qt::UTC);
     QByteArray log = answerlog::headerLine();
-    const QString signs[] = {QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("x"),
-                             QString(QChar(0x00F7))};
     int i = 0;
-    for (const QString& sign : signs)
+    for (const Operation operation : kOperations)
         for (int top = 0; top < 4; ++top)
             log += answerlog::rowBytes({at.addSecs(i++), QStringLiteral("MIXED.TST"),
                                         top == 3 ? answerlog::Pass::Redo : answerlog::Pass::First,
-                                        sign, top * 3, top + 1, 0, QString::number(top), top != 1,
-                                        1.5 * top});
+                                        operation, top * 3, top + 1, 0, QString::number(top),
+                                        top != 1, 1.5 * top});
     for (const answerlog::Pass pass : {answerlog::Pass::Placement, answerlog::Pass::Practice})
-        log += answerlog::rowBytes({at.addSecs(i++), QString(), pass, signs[2], 7, 8, 56,
-                                    QStringLiteral("56"), true, 2.5});
+        log += answerlog::rowBytes({at.addSecs(i++), QString(), pass, Operation::Multiplication, 7,
+                                    8, 56, QStringLiteral("56"), true, 2.5});
     keep(QStringLiteral("answer_log"), QStringLiteral("ANNA.LOG"), log);
-    log += answerlog::rowBytes({at, QStringLiteral("A, \"B\".TST"), answerlog::Pass::First,
-                                signs[3], 7, 2, 3.5, QStringLiteral(" 3,5"), false, 12.0});
+    log +=
+        answerlog::rowBytes({at, QStringLiteral("A, \"B\".TST"), answerlog::Pass::First,
+                             Operation::Division, 7, 2, 3.5, QStringLiteral(" 3,5"), false, 12.0});
     keep(QStringLiteral("answer_log"), QStringLiteral("QUOTED.LOG"), log + "2026-12-13T10:0");
 }
 

@@ -199,9 +199,11 @@ std::vector<TestResult> testsOf(const std::vector<ResultRecord>& records,
     if (keyed.empty())
         return tests;
 
-    // The first-pass rows of each stored result's file and date.
+    // The first-pass rows of each stored result's file and date. Rows come
+    // a test at a time, so the key is looked up only when it changes.
+    std::optional<TestKey> lastKey;
     QString lastFile;
-    QByteArray lastName;
+    KeyedRows* here = nullptr;      // the rows of lastKey's result
     KeyedRows* previous = nullptr;  // the key of the row before, when a first pass
     for (size_t i = 0; i < answers.size(); ++i) {
         const answerlog::Answer& a = answers[i];
@@ -209,12 +211,17 @@ std::vector<TestResult> testsOf(const std::vector<ResultRecord>& records,
             previous = nullptr;
             continue;
         }
-        if (i == 0 || a.testFile != lastFile) {
+        const qint64 day = a.time.date().toJulianDay();
+        const bool otherTest = !lastKey || a.testFile != lastFile;
+        if (otherTest) {
             lastFile = a.testFile;
-            lastName = results::buildRecord(0, QDate(), a.testFile).TestName;
+            lastKey.emplace(results::buildRecord(0, QDate(), a.testFile).TestName, day);
         }
-        const auto it = keyed.find({lastName, a.time.date().toJulianDay()});
-        KeyedRows* here = it == keyed.end() ? nullptr : &it->second;
+        if (otherTest || day != lastKey->second) {
+            lastKey->second = day;
+            const auto it = keyed.find(*lastKey);
+            here = it == keyed.end() ? nullptr : &it->second;
+        }
         if (here) {
             here->cutBefore.push_back(!here->rows.empty() && here != previous);
             here->rows.push_back(i);
@@ -245,7 +252,7 @@ std::vector<TestResult> testsOf(const std::vector<ResultRecord>& records,
         for (size_t piece = 0; piece + 1 < starts.size() && piece < k.records.size(); ++piece) {
             TestResult& t = tests[k.records[piece]];
             const answerlog::Answer& first = answers[k.rows[starts[piece]]];
-            t.operation = operationOfSign(first.operation);
+            t.operation = first.operation;
             t.time = first.time;
             for (size_t r = starts[piece]; r < starts[piece + 1]; ++r) {
                 const answerlog::Answer& a = answers[k.rows[r]];
@@ -457,10 +464,7 @@ Progress progressOf(const StudentFiles& student, const Period& period) {
     for (const answerlog::Answer& a : student.answers) {
         if (!period.contains(a.time.date()))
             continue;
-        const std::optional<Operation> operation = operationOfSign(a.operation);
-        if (!operation)
-            continue;
-        ++answers[size_t(indexOf(*operation))];
+        ++answers[size_t(indexOf(a.operation))];
         ++p.answers;
         p.model.add(a);
     }

@@ -79,13 +79,17 @@ QDateTime timeOf(QByteArrayView t) {
     return QDateTime(date, time, Qt::UTC);
 }
 
-// The operation a row names by its name in small letters ("addition"), read
-// from the file's bytes or from a text.
-template <typename View>
-std::optional<Operation> operationOfWord(View word) {
-    for (Operation operation : kOperations)
-        if (word.compare(nameOf(operation), Qt::CaseInsensitive) == 0)
-            return operation;
+// The operation a row names by its name in small letters ("addition").
+std::optional<Operation> operationOfWord(QByteArrayView word) {
+    static const auto words = [] {
+        std::array<QByteArray, std::size(kOperations)> made;
+        for (size_t i = 0; i < made.size(); ++i)
+            made[i] = operationWord(kOperations[i]);
+        return made;
+    }();
+    for (size_t i = 0; i < words.size(); ++i)
+        if (word.compare(words[i], Qt::CaseInsensitive) == 0)
+            return kOperations[i];
     return std::nullopt;
 }
 
@@ -127,14 +131,8 @@ QByteArray headerLine() {
         "time,test,pass,operation,top,bottom,right answer,answer given,result,seconds\n");
 }
 
-QString operationWord(const QString& sign) {
-    const std::optional<Operation> operation = operationOfSign(sign);
-    return operation ? nameOf(*operation).toLower() : sign;
-}
-
-QString signOfWord(const QString& word) {
-    const std::optional<Operation> operation = operationOfWord(QStringView(word));
-    return operation ? signOf(*operation) : word;
+QByteArray operationWord(Operation operation) {
+    return nameOf(operation).toLower().toLatin1();
 }
 
 QString numberText(double value) {
@@ -159,7 +157,7 @@ QByteArray rowBytes(const Answer& a) {
     row += timeText(a.time).toLatin1();
     row += ',' + csvField(a.testFile);
     row += ',' + passWord(a.pass);
-    row += ',' + csvField(operationWord(a.operation));
+    row += ',' + operationWord(a.operation);
     row += ',' + QByteArray::number(a.top);
     row += ',' + QByteArray::number(a.bottom);
     row += ',' + numberText(a.rightAnswer).toUtf8();
@@ -247,19 +245,26 @@ Appended AnswerKeeper::finish(QString* error) {
 
 namespace {
 
-// A row's fields in place; false when it does not have ten.
-bool splitPlain(QByteArrayView line, std::array<QByteArrayView, 10>& fields) {
-    const char* p = line.data();
-    const char* const end = p + line.size();
-    for (size_t i = 0; i < fields.size(); ++i) {
-        const char* comma = static_cast<const char*>(std::memchr(p, ',', size_t(end - p)));
-        if ((comma != nullptr) != (i + 1 < fields.size()))
-            return false;
-        const char* fieldEnd = comma ? comma : end;
-        fields[i] = QByteArrayView(p, fieldEnd - p);
-        p = fieldEnd + 1;
+// A row's fields in place, in one pass over its bytes (a row is short, and
+// a log has many): Plain when it has ten fields and no quotation mark.
+enum class Split { Plain, Quoted, NotARow };
+Split splitPlain(QByteArrayView line, std::array<QByteArrayView, 10>& fields) {
+    size_t field = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line[i] == '"')
+            return Split::Quoted;
+        if (line[i] != ',')
+            continue;
+        if (field + 1 < fields.size())
+            fields[field] = line.sliced(start, i - start);
+        ++field;
+        start = i + 1;
     }
-    return true;
+    if (field + 1 != fields.size())
+        return Split::NotARow;
+    fields[field] = line.sliced(start);
+    return Split::Plain;
 }
 
 template <typename T>
@@ -301,10 +306,10 @@ std::optional<Answer> answerOf(const std::array<QByteArrayView, 10>& f, TextCach
     a.pass = *pass;
     // A row of an operation the program does not know ("modulo") is not
     // one it wrote.
-    const std::optional<Operation> operation = operationOfWord(QLatin1StringView(f[3]));
+    const std::optional<Operation> operation = operationOfWord(f[3]);
     if (!operation)
         return std::nullopt;
-    a.operation = signOf(*operation);
+    a.operation = *operation;
     if (!numberOf(f[4], a.top) || !numberOf(f[5], a.bottom) || !numberOf(f[6], a.rightAnswer) ||
         !numberOf(f[9], a.seconds))
         return std::nullopt;
@@ -323,8 +328,9 @@ std::optional<Answer> parseLine(QByteArrayView line, TextCache& cache) {
     if (line.size() > kLongestRow)
         return std::nullopt;
     std::array<QByteArrayView, 10> fields;
-    if (!line.contains('"'))
-        return splitPlain(line, fields) ? answerOf(fields, cache) : std::nullopt;
+    const Split split = splitPlain(line, fields);
+    if (split != Split::Quoted)
+        return split == Split::Plain ? answerOf(fields, cache) : std::nullopt;
     // Quoted fields: unquoted into copies first.
     const std::optional<QStringList> texts = splitFields(QString::fromUtf8(line));
     if (!texts || texts->size() != 10)

@@ -4,6 +4,7 @@
 // NAME.RLT). The results file and the honor roll are not touched by it.
 #pragma once
 
+#include "core/operation.h"
 #include "platform/data_file.h"
 
 #include <QByteArray>
@@ -33,7 +34,7 @@ struct Answer {
     QDateTime time;    // when the answer was given
     QString testFile;  // the test file's name as chosen; empty for fact practice
     Pass pass = Pass::First;
-    QString operation;  // the sign: "+", "-", "x" or "/"
+    Operation operation = Operation::Addition;
     int top = 0;
     int bottom = 0;
     double rightAnswer = 0;
@@ -57,10 +58,9 @@ QByteArray csvField(const QString& text);
 // a line break are quoted, with quotation marks doubled.
 QByteArray rowBytes(const Answer& answer);
 
-// The word a row uses for a sign ("addition" for "+") and back; the sign
-// itself is kept for one the program does not know.
-QString operationWord(const QString& sign);
-QString signOfWord(const QString& word);
+// The word a row uses for an operation: its name in small letters
+// ("addition").
+QByteArray operationWord(Operation operation);
 
 // A number as the log writes it: a whole number without a point, otherwise
 // up to 7 significant digits.

@@ -162,10 +162,7 @@ double keySecondsOf(std::span<const answerlog::Answer> answers) {
     for (const answerlog::Answer& a : answers) {
         if (!a.right || !std::isfinite(a.seconds) || a.seconds <= 0)
             continue;
-        const std::optional<Operation> operation = operationOfSign(a.operation);
-        if (!operation)
-            continue;
-        const Fact fact{*operation, a.top, a.bottom};
+        const Fact fact{a.operation, a.top, a.bottom};
         if (isEasiest(fact))
             perKey.push_back(a.seconds / keysFor(fact));
     }
@@ -301,10 +298,9 @@ double FactModel::fluencySeconds(const Fact& fact) const {
 }
 
 void FactModel::add(const answerlog::Answer& answer) {
-    const std::optional<Operation> operation = operationOfSign(answer.operation);
-    if (!operation || !std::isfinite(answer.seconds) || answer.seconds < 0)
+    if (!std::isfinite(answer.seconds) || answer.seconds < 0)
         return;
-    add({*operation, answer.top, answer.bottom},
+    add({answer.operation, answer.top, answer.bottom},
         {answer.time.toSecsSinceEpoch(), float(answer.seconds), answer.right});
 }
 

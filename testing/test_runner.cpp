@@ -82,13 +82,15 @@ void tellLogFailedOnce(AppContext& ctx, TestSession& session, const QString& err
 void logTestAnswer(AppContext& ctx, TestSession& session, const ShownProblem& shown,
                    const QString& given, bool right) {
     const ProgramState& s = ctx.state;
-    if (session.student.isEmpty() || s.ContinuousTestOn == True)
+    // A test's sign comes from its file's type code, one of the four.
+    const std::optional<Operation> operation = operationOfSign(s.TestOperator);
+    if (session.student.isEmpty() || s.ContinuousTestOn == True || !operation)
         return;
     answerlog::Answer a;
     a.time = ctx.clock.now();
     a.testFile = s.TestFileName;
     a.pass = s.RedoErrorsOn == True ? answerlog::Pass::Redo : answerlog::Pass::First;
-    a.operation = s.TestOperator;
+    a.operation = *operation;
     a.top = shown.problem.TopNumber;
     a.bottom = shown.problem.BottomNumber;
     a.rightAnswer = shown.expected;

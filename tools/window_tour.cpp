@@ -63,7 +63,7 @@ QByteArray writeStudent(const char* name, int percentRight, int gainPerWeek, boo
         if (date.dayOfWeek() > 5)
             continue;
         const bool adding = date.dayOfWeek() % 2 == 1;
-        const QString sign = adding ? QStringLiteral("+") : QStringLiteral("x");
+        const Operation operation = adding ? Operation::Addition : Operation::Multiplication;
         const QString test =
             adding ? QStringLiteral("ADDITION 1.TST") : QStringLiteral("TIMES TABLES.TST");
         const int chance =
@@ -76,14 +76,14 @@ QByteArray writeStudent(const char* name, int percentRight, int gainPerWeek, boo
             const bool ok = (card * 37 + day * 11 + top) % 100 < chance - (hard ? 15 : 0);
             right += ok ? 1 : 0;
             log += answerlog::rowBytes({QDateTime(date, QTime(9, 0).addSecs(card * 6)), test,
-                                        answerlog::Pass::First, sign, top, bottom, 0, QString(), ok,
-                                        1.5 + (hard ? 3.5 : 0) + card % 3 * 0.5});
+                                        answerlog::Pass::First, operation, top, bottom, 0,
+                                        QString(), ok, 1.5 + (hard ? 3.5 : 0) + card % 3 * 0.5});
         }
         records += results::recordBytes(results::buildRecord(right * 5, date, test));
         if (practises && date.dayOfWeek() == 5)
             for (int card = 0; card < 8; ++card)
                 log += answerlog::rowBytes({QDateTime(date, QTime(15, card)), QString(),
-                                            answerlog::Pass::Practice, QStringLiteral("x"),
+                                            answerlog::Pass::Practice, Operation::Multiplication,
                                             7 + card % 2, 8 - card % 3, 0, QString(), card % 4 != 0,
                                             2.5});
     }

@@ -44,7 +44,7 @@ std::vector<answerlog::Answer> logOf(const std::vector<Row>& rows) {
         answerlog::Answer a;
         a.time = kNow.addSecs(-qint64(r.daysAgo * 24 * 3600));
         a.pass = r.pass;
-        a.operation = signOf(r.fact.operation);
+        a.operation = r.fact.operation;
         a.top = r.fact.top;
         a.bottom = r.fact.bottom;
         a.rightAnswer = facts::rightAnswerOf(r.fact);

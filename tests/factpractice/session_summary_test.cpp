@@ -16,7 +16,7 @@ answerlog::Answer row(const Fact& fact, const QDate& day, bool right, answerlog:
     answerlog::Answer a;
     a.time = QDateTime(day, QTime(9, minute), Qt::UTC);
     a.pass = pass;
-    a.operation = signOf(fact.operation);
+    a.operation = fact.operation;
     a.top = fact.top;
     a.bottom = fact.bottom;
     a.rightAnswer = facts::rightAnswerOf(fact);

@@ -38,13 +38,13 @@ protected:
         program.writeFile(fileName, bytes);
     }
     // An answer in that day's test, or in fact practice.
-    void log(const QString& fileName, const QDate& date, const QString& sign, int top, int bottom,
+    void log(const QString& fileName, const QDate& date, Operation operation, int top, int bottom,
              bool right, answerlog::Pass pass = answerlog::Pass::First) {
         const bool test = answerlog::isTestPass(pass);
         const answerlog::Answer a{QDateTime(date, QTime(9, top, bottom)),
                                   test ? QStringLiteral("WEEK %1.TST").arg(date.day()) : QString(),
                                   pass,
-                                  sign,
+                                  operation,
                                   top,
                                   bottom,
                                   0,
@@ -58,18 +58,20 @@ protected:
     // practised (6 x 7 missed twice, 3 x 4 fluent); Kim, whose log is a folder.
     void writeClass() {
         writeResults(QStringLiteral("Mary.RLT"), {60, 70, 80, 90, 100});
-        log(QStringLiteral("Mary.LOG"), QDate(2026, 11, 1), QStringLiteral("+"), 3, 4, false);
+        log(QStringLiteral("Mary.LOG"), QDate(2026, 11, 1), Operation::Addition, 3, 4, false);
         for (int day = 2; day <= 5; ++day)
-            log(QStringLiteral("Mary.LOG"), QDate(2026, 11, day), QStringLiteral("x"), 7, 8, true);
+            log(QStringLiteral("Mary.LOG"), QDate(2026, 11, day), Operation::Multiplication, 7, 8,
+                true);
         for (int day = 2; day <= 3; ++day)
-            log(QStringLiteral("Mary.LOG"), QDate(2026, 11, day), QStringLiteral("x"), 6, 7, false);
+            log(QStringLiteral("Mary.LOG"), QDate(2026, 11, day), Operation::Multiplication, 6, 7,
+                false);
         writeResults(QStringLiteral("lee.rlt"), {90, 70, 50});
         writeResults(QStringLiteral("Zoë.RLT"), {55, 55});
         for (int i = 0; i < 2; ++i) {
-            log(QStringLiteral("Pat.LOG"), QDate(2026, 12, 10), QStringLiteral("x"), 6, 7, false,
-                answerlog::Pass::Practice);
-            log(QStringLiteral("Pat.LOG"), QDate(2026, 12, 10), QStringLiteral("x"), 3, 4, true,
-                answerlog::Pass::Practice);
+            log(QStringLiteral("Pat.LOG"), QDate(2026, 12, 10), Operation::Multiplication, 6, 7,
+                false, answerlog::Pass::Practice);
+            log(QStringLiteral("Pat.LOG"), QDate(2026, 12, 10), Operation::Multiplication, 3, 4,
+                true, answerlog::Pass::Practice);
         }
         writeResults(QStringLiteral("Kim.RLT"), {50});
         ASSERT_TRUE(QDir(program.dir()).mkdir(QStringLiteral("Kim.LOG")));

@@ -21,12 +21,12 @@ using progress::Trend;
 namespace {
 
 const QDate kToday(2026, 12, 13);  // a Sunday
-const QString kTimes = QStringLiteral("x");
-const QString kDivide = QString(QChar(0x00F7));
+constexpr Operation kTimes = Operation::Multiplication;
+constexpr Operation kDivide = Operation::Division;
 
-Answer answer(const QDateTime& time, const QString& test, const QString& sign, int top, int bottom,
+Answer answer(const QDateTime& time, const QString& test, Operation operation, int top, int bottom,
               bool right, double seconds = 2, Pass pass = Pass::First) {
-    return Answer{time, test, pass, sign, top, bottom, 0, QString(), right, seconds};
+    return Answer{time, test, pass, operation, top, bottom, 0, QString(), right, seconds};
 }
 
 QDateTime at(int day, int minute = 0) {
@@ -98,15 +98,15 @@ TEST(ProgressData, ATestIsOneStoredResultWithTheAnswersOfItsFileAndDay) {
     // Day 4: ADDS.TST twice with a redo between, then again after a pause
     // the log does not cut (no redo): three results, cut at the redo and at
     // the longest pause.
-    log.push_back(answer(at(4, 0), "ADDS.TST", "+", 1, 1, true));
-    log.push_back(answer(at(4, 1), "ADDS.TST", "+", 2, 2, false));
-    log.push_back(answer(at(4, 2), "ADDS.TST", "+", 2, 2, true, 2, Pass::Redo));
-    log.push_back(answer(at(4, 5), "ADDS.TST", "+", 1, 1, true));
-    log.push_back(answer(at(4, 6), "ADDS.TST", "+", 2, 2, true));
-    log.push_back(answer(at(4, 20), "ADDS.TST", "+", 1, 1, false));
-    log.push_back(answer(at(4, 21), "ADDS.TST", "+", 2, 2, false));
+    log.push_back(answer(at(4, 0), "ADDS.TST", Operation::Addition, 1, 1, true));
+    log.push_back(answer(at(4, 1), "ADDS.TST", Operation::Addition, 2, 2, false));
+    log.push_back(answer(at(4, 2), "ADDS.TST", Operation::Addition, 2, 2, true, 2, Pass::Redo));
+    log.push_back(answer(at(4, 5), "ADDS.TST", Operation::Addition, 1, 1, true));
+    log.push_back(answer(at(4, 6), "ADDS.TST", Operation::Addition, 2, 2, true));
+    log.push_back(answer(at(4, 20), "ADDS.TST", Operation::Addition, 1, 1, false));
+    log.push_back(answer(at(4, 21), "ADDS.TST", Operation::Addition, 2, 2, false));
     // A test left before Continue: its answers belong to no result.
-    log.push_back(answer(at(5), "LEFT.TST", "-", 5, 2, true));
+    log.push_back(answer(at(5), "LEFT.TST", Operation::Subtraction, 5, 2, true));
     // Fact practice is no test.
     log.push_back(answer(at(5, 1), QString(), kTimes, 7, 8, true, 2, Pass::Practice));
 
@@ -339,7 +339,7 @@ TEST(ProgressData, NoRowSizesAGridAndFactsOutsideItAreCountedAndListed) {
 TEST(ProgressData, SubtractionAndDivisionGridsFollowTheirFamilies) {
     const std::vector<Answer> rows = {answer(at(1, 0), "D", kDivide, 56, 8, false),
                                       answer(at(1, 1), "D", kDivide, 7, 2, true),
-                                      answer(at(1, 2), "S", "-", 13, 5, true)};
+                                      answer(at(1, 2), "S", Operation::Subtraction, 13, 5, true)};
     const facts::FactModel model = facts::FactModel::build(rows);
     const progress::Grid division = progress::gridOf(model, Operation::Division);
     EXPECT_EQ(division.span.firstRow, 1);  // nothing is divided by 0
@@ -356,7 +356,7 @@ TEST(ProgressData, SubtractionAndDivisionGridsFollowTheirFamilies) {
 TEST(ProgressData, ATwoDigitAdditionLogOpensOnTheFactsPractised) {
     std::vector<Answer> rows;
     for (int top = 20; top < 80; ++top)
-        rows.push_back(answer(at(1, top), "T", "+", top, 30 + top % 12, true));
+        rows.push_back(answer(at(1, top), "T", Operation::Addition, top, 30 + top % 12, true));
     const progress::Grid grid =
         progress::gridOf(facts::FactModel::build(rows), Operation::Addition);
     EXPECT_EQ(grid.span.rows(), progress::kGridSide);
@@ -383,8 +383,8 @@ TEST_F(StudentFilesTest, AveragesTrendFactsAndGridsFollowThePeriod) {
     }
     results += results::recordBytes(
         results::buildRecord(Single(100), QDate(2026, 12, 10), QStringLiteral("A.TST")));
-    rows +=
-        row(answer(QDateTime(QDate(2026, 12, 10), QTime(9, 0), Qt::UTC), "A.TST", "+", 3, 4, true));
+    rows += row(answer(QDateTime(QDate(2026, 12, 10), QTime(9, 0), Qt::UTC), "A.TST",
+                       Operation::Addition, 3, 4, true));
     program.writeFile(QStringLiteral("Ben.RLT"), results);
     writeLog(QStringLiteral("Ben.LOG"), rows);
     const progress::StudentFiles ben = progress::loadStudent(program.path("Ben.RLT"));

@@ -27,7 +27,7 @@
 
 namespace {
 
-const QString kTimes = QStringLiteral("x");
+constexpr Operation kTimes = Operation::Multiplication;
 
 QString runTool(const QString& tool, const QStringList& arguments) {
     QProcess process;
@@ -65,11 +65,11 @@ protected:
         program.writeFile(name + QStringLiteral(".RLT"), bytes);
     }
     void log(const QString& name, int day, int top, int bottom, bool right, double seconds,
-             const QString& sign = kTimes, const QString& test = QStringLiteral("TIMES.TST")) {
+             Operation operation = kTimes, const QString& test = QStringLiteral("TIMES.TST")) {
         const answerlog::Answer a{QDateTime(QDate(2026, 12, day), QTime(9, top, bottom % 60)),
                                   test,
                                   answerlog::Pass::First,
-                                  sign,
+                                  operation,
                                   top,
                                   bottom,
                                   double(top * bottom),
@@ -257,8 +257,8 @@ TEST_F(ProgressWindowTest, ALogThatIsAFolderIsNamedAndTheStoredResultsStillShow)
 
 TEST_F(ProgressWindowTest, TheParentsPageIsOnePageAndTheTeachersReportPutsEachGridOnAPage) {
     writeMary();
-    log(QStringLiteral("Mary"), 9, 3, 4, false, 2, QStringLiteral("+"), QStringLiteral("ADD.TST"));
-    log(QStringLiteral("Mary"), 9, 3, 4, false, 2, QStringLiteral("+"), QStringLiteral("ADD.TST"));
+    log(QStringLiteral("Mary"), 9, 3, 4, false, 2, Operation::Addition, QStringLiteral("ADD.TST"));
+    log(QStringLiteral("Mary"), 9, 3, 4, false, 2, Operation::Addition, QStringLiteral("ADD.TST"));
     ProgressWindow* window = openFromViewer(QStringLiteral("Mary"));
     ASSERT_TRUE(window);
 

@@ -28,20 +28,20 @@ TEST(AnswerLog, RowsAreQuotedCsvThatReadsBack) {
         QByteArray row;
     };
     const std::vector<Case> cases = {
-        {{kTen, "ADDS.TST", Pass::First, "+", 4, 4, 8, "8", true, 5.0},
+        {{kTen, "ADDS.TST", Pass::First, Operation::Addition, 4, 4, 8, "8", true, 5.0},
          "2026-12-13T10:00:05,ADDS.TST,first,addition,4,4,8,8,right,5.0\n"},
-        {{kTen, "A, \"B\".TST", Pass::Redo, kDivide, 7, 2, 3.5, " 3.5", true, 1.5},
+        {{kTen, "A, \"B\".TST", Pass::Redo, Operation::Division, 7, 2, 3.5, " 3.5", true, 1.5},
          "2026-12-13T10:00:05,\"A, \"\"B\"\".TST\",redo,division,7,2,3.5, 3.5,right,1.5\n"},
-        {{kTen, "DIV.TST", Pass::First, kDivide, 10, 3, double(Single(10) / Single(3)), "3", false,
-          12.0},
+        {{kTen, "DIV.TST", Pass::First, Operation::Division, 10, 3, double(Single(10) / Single(3)),
+          "3", false, 12.0},
          "2026-12-13T10:00:05,DIV.TST,first,division,10,3,3.333333,3,wrong,12.0\n"},
-        {{kTen, "T.TST", Pass::First, "x", -3, 12, -36, "", false, 0.0},
+        {{kTen, "T.TST", Pass::First, Operation::Multiplication, -3, 12, -36, "", false, 0.0},
          "2026-12-13T10:00:05,T.TST,first,multiplication,-3,12,-36,,wrong,0.0\n"},
-        {{kTen, "S.TST", Pass::First, "-", 5, 9, -4, "-4", true, 2.0},
+        {{kTen, "S.TST", Pass::First, Operation::Subtraction, 5, 9, -4, "-4", true, 2.0},
          "2026-12-13T10:00:05,S.TST,first,subtraction,5,9,-4,-4,right,2.0\n"},
-        {{kTen, "", Pass::Practice, "x", 7, 8, 56, "56", true, 2.5},
+        {{kTen, "", Pass::Practice, Operation::Multiplication, 7, 8, 56, "56", true, 2.5},
          "2026-12-13T10:00:05,,practice,multiplication,7,8,56,56,right,2.5\n"},
-        {{kTen, "", Pass::Placement, "+", 0, 3, 3, "3", true, 1.2},
+        {{kTen, "", Pass::Placement, Operation::Addition, 0, 3, 3, "3", true, 1.2},
          "2026-12-13T10:00:05,,placement,addition,0,3,3,3,right,1.2\n"},
     };
     for (const Case& c : cases) {
@@ -57,13 +57,22 @@ TEST(AnswerLog, RowsAreQuotedCsvThatReadsBack) {
         EXPECT_NEAR(back->rightAnswer, c.answer.rightAnswer, 1e-5);
     }
     for (const char* bad : {"", "not,a,row", "2026-12-13T10:00:05,T,first,addition,1,1,2,2,maybe,1",
-                            "2026-12-13T10:00:05,\"T,first,addition,1,1,2,2,right,1"})
+                            "2026-12-13T10:00:05,\"T,first,addition,1,1,2,2,right,1",
+                            "2026-12-13T10:00:05,T,first,addition,1,1,2,2,right,1,",
+                            "2026-12-13T10:00:05,T,first,addition,1,1,2,2,right,1,\"x\"",
+                            "2026-12-13T10:00:05,T,first,addition,1,1,2,right,1"})
         EXPECT_FALSE(answerlog::parseRow(bad)) << bad;
+    // A word in capitals is still the operation.
+    const auto capitals =
+        answerlog::parseRow("2026-12-13T10:00:05,T,first,Division,8,2,4,4,right,1");
+    ASSERT_TRUE(capitals);
+    EXPECT_EQ(capitals->operation, Operation::Division);
 }
 
 TEST_F(ProgramTest, AppendingWritesTheHeaderOnceAndKeepsWholeRows) {
     const QString path = program.path(QStringLiteral("Zoë.LOG"));
-    answerlog::Answer a{kTen, "ADDS.TST", Pass::First, "+", 1, 2, 3, "3", true, 1.0};
+    answerlog::Answer a{kTen, "ADDS.TST", Pass::First, Operation::Addition, 1, 2, 3,
+                        "3",  true,       1.0};
     QString error;
     ASSERT_TRUE(answerlog::appendAnswer(path, a, &error)) << error.toStdString();
     a.given = QStringLiteral("4");
@@ -87,7 +96,8 @@ TEST_F(ProgramTest, AppendingWritesTheHeaderOnceAndKeepsWholeRows) {
 }
 
 TEST_F(ProgramTest, AppendingEndsARowLeftCutShortAndRefusesWhatIsNoPlainFile) {
-    const answerlog::Answer a{kTen, "ADDS.TST", Pass::First, "+", 1, 2, 3, "3", true, 1.0};
+    const answerlog::Answer a{kTen, "ADDS.TST", Pass::First, Operation::Addition, 1, 2, 3,
+                              "3",  true,       1.0};
     const QByteArray cut = answerlog::headerLine() + "2026-12-13T10:0";
     program.writeFile(QStringLiteral("Cut.LOG"), cut);
     ASSERT_TRUE(answerlog::appendAnswer(program.path(QStringLiteral("Cut.LOG")), a, nullptr));
@@ -115,8 +125,8 @@ TEST_F(ProgramTest, AnAnswerTheBusyFolderKeptOutGoesInWithTheNext) {
     const QString path = program.path(QStringLiteral("Mary.LOG"));
     std::vector<answerlog::Answer> rows;
     for (int top = 1; top <= 3; ++top)
-        rows.push_back({kTen.addSecs(top), "ADDS.TST", Pass::First, "+", top, top, 2.0 * top,
-                        QString::number(2 * top), true, 3.0});
+        rows.push_back({kTen.addSecs(top), "ADDS.TST", Pass::First, Operation::Addition, top, top,
+                        2.0 * top, QString::number(2 * top), true, 3.0});
     answerlog::AnswerKeeper keeper(path, 50, 100);
     QString error;
     auto held = std::make_optional<datafile::FolderLock>(program.dir());

@@ -28,7 +28,7 @@ answerlog::Answer answerTo(const Fact& fact, const Step& step) {
     answerlog::Answer a;
     a.time = kStart.addSecs(qint64(step.hours * 3600));
     a.pass = answerlog::Pass::Practice;
-    a.operation = signOf(fact.operation);
+    a.operation = fact.operation;
     a.top = fact.top;
     a.bottom = fact.bottom;
     a.rightAnswer = facts::rightAnswerOf(fact);
@@ -368,12 +368,8 @@ TEST(FactModel, NoLogMakesTheModelGrowWithoutBound) {
         model.add({Operation::Addition, i, 9999}, {0, 1, true});
     EXPECT_EQ(model.untracked(), 1000);
     EXPECT_EQ(model.factsOf(Operation::Addition).size(), size_t(FactModel::kMaxFacts));
-    // Rows of an operation the program does not know, or with a time that is
-    // not a number, are passed over.
-    answerlog::Answer odd = answerTo(kSevenEights, {0, true, kFast});
-    odd.operation = QStringLiteral("modulo");
-    model.add(odd);
-    odd = answerTo(kSevenEights, {0, true, std::nan("")});
+    // A row with a time that is not a number is passed over.
+    const answerlog::Answer odd = answerTo(kSevenEights, {0, true, std::nan("")});
     model.add(odd);
     EXPECT_EQ(model.find(kSevenEights), nullptr);
 }

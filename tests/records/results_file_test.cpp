@@ -141,3 +141,27 @@ TEST(ResultsFile, ReadingGivesWholeRecordsOrNothing) {
     EXPECT_FALSE(results::readResultsFile(dir.filePath(QStringLiteral("MISSING.RLT"))).has_value());
     EXPECT_FALSE(results::readResultsFile(dir.filePath(QStringLiteral("FOLDER.RLT"))).has_value());
 }
+
+// A stored date: two-digit years before 50 are this century's; a date that
+// is no day, or text in another shape, as the date format reads it.
+TEST(ResultsFile, StoredDatesReadAsTheirFormat) {
+    const struct {
+        QByteArray text;
+        QDate date;
+    } cases[] = {
+        {"12-13-26", QDate(2026, 12, 13)},
+        {"01-01-50", QDate(1950, 1, 1)},
+        {"12-31-49", QDate(2049, 12, 31)},
+        {"02-29-24", QDate(2024, 2, 29)},
+        {"02-29-23", QDate()},
+        {"13-01-20", QDate()},
+        {"00-10-20", QDate()},
+        {"        ", QDate()},
+        {"12/13/26", QDate()},
+        {"1-5-24  ", QDate()},
+        {"-1-05-24", QDate()},
+        {"12-13-2a", QDate()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(results::storedDate(record("90", c.text)), c.date) << c.text.toStdString();
+}

@@ -37,7 +37,7 @@ bool appendAnswers(const QString& tag, int count) {
         answerlog::Answer answer;
         answer.time = QDateTime(QDate(2026, 12, 13), QTime(10, 0), Qt::UTC);
         answer.testFile = tag + QStringLiteral(".TST");
-        answer.operation = QStringLiteral("+");
+        answer.operation = Operation::Addition;
         answer.top = row;
         answer.bottom = 1;
         answer.rightAnswer = row + 1;
