@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every window in every language the program ships: no caption is cut, and
 // no control is squeezed or laid over another. The suite runs this at 96 dpi
-// and again at 144 dpi on a full-HD screen (tests/CMakeLists.txt), where
-// fonts and windows grow by half and round to other pixels.
+// on a 1366 x 768 laptop screen and again at 144 dpi on a full-HD one
+// (tests/CMakeLists.txt), where fonts and windows grow by half and round to
+// other pixels.
 #include "platform/language.h"
 #include "practice/flash_card_window.h"
 #include "shell/program.h"
