@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the timing benches share: their application, and the middle and the
-// slowest of their runs.
+// What the timing benches with windows share: their application, the
+// processor time a run takes, and the middle and the slowest of their runs.
 #pragma once
+
+#include "bench/processor_time.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>

@@ -37,13 +37,13 @@
 //   FACT_SIM_TRACE=1 fact_practice_bench   also each day of fact practice:
 //       the learner's fluent facts at the start and at the end of the
 //       session, the model's, and the cards by kind
+#include "bench/processor_time.h"
 #include "factpractice/card_scheduler.h"
 #include "factpractice/practice_session.h"
 #include "platform/clock.h"
 #include "records/answer_log.h"
 #include "records/fact_model.h"
 
-#include <time.h>
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cmath>
@@ -500,14 +500,6 @@ QByteArray logOfTenThousand() {
     return bytes;
 }
 
-// The processor time this thread has used, in milliseconds: what a run costs
-// whatever else the machine is doing.
-double cpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
 double percentile(std::vector<double> values, double share) {
     std::sort(values.begin(), values.end());
     return values[std::min(values.size() - 1, size_t(share * double(values.size())))];
@@ -524,11 +516,11 @@ void speed() {
     for (int run = 0; run < 21; ++run) {
         QElapsedTimer t;
         t.start();
-        const double cpu = cpuMs();
+        const double cpu = bench::cpuMs();
         rows = answerlog::parseLog(bytes);
         const facts::FactModel model = facts::FactModel::build(rows);
         parseAndBuild.push_back(t.nsecsElapsed() / 1e6);
-        parseAndBuildCpu.push_back(cpuMs() - cpu);
+        parseAndBuildCpu.push_back(bench::cpuMs() - cpu);
         t.restart();
         const facts::FactModel again = facts::FactModel::build(rows);
         buildOnly.push_back(t.nsecsElapsed() / 1e6);
@@ -552,11 +544,11 @@ void speed() {
         for (int i = 0; !session.over(start.toSecsSinceEpoch()); ++i) {
             QElapsedTimer t;
             t.start();
-            const double cpu = cpuMs();
+            const double cpu = bench::cpuMs();
             const auto card =
                 factpractice::nextCard(model, session, start.toSecsSinceEpoch(), random);
             nextUs.push_back(t.nsecsElapsed() / 1e3);
-            nextCpuUs.push_back((cpuMs() - cpu) * 1e3);
+            nextCpuUs.push_back((bench::cpuMs() - cpu) * 1e3);
             const bool right = answers() % 10 < 8;
             const double seconds = 1.0 + double(answers() % 60) / 10;
             model.add(card->fact, {start.toSecsSinceEpoch() + i * 6, float(seconds), right});

@@ -140,14 +140,16 @@ int main(int argc, char* argv[]) {
         appendUs.push_back(t.nsecsElapsed() / 1e3);
     }
 
-    std::vector<double> progressMs;
+    std::vector<double> progressMs, progressCpuMs;
     for (int run = 0; run < kRuns; ++run) {
         QElapsedTimer t;
         t.start();
+        const double cpu = bench::cpuMs();
         auto& window = ctx.windows.get<ProgressWindow>();
         window.showStudent(one);
         window.grab();
         progressMs.push_back(t.nsecsElapsed() / 1e6);
+        progressCpuMs.push_back(bench::cpuMs() - cpu);
         if (window.student().answers.size() != size_t(kAnswers)) {
             std::fprintf(stderr, "the log did not read back whole\n");
             return 1;
@@ -156,14 +158,16 @@ int main(int argc, char* argv[]) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    std::vector<double> classMs;
+    std::vector<double> classMs, classCpuMs;
     for (int run = 0; run < kRuns; ++run) {
         QElapsedTimer t;
         t.start();
+        const double cpu = bench::cpuMs();
         ctx.windows.show(WindowId::ClassView);
         auto* view = ctx.windows.existing<ClassViewWindow>();
         view->grab();
         classMs.push_back(t.nsecsElapsed() / 1e6);
+        classCpuMs.push_back(bench::cpuMs() - cpu);
         if (view->rows().size() != size_t(kStudents)) {
             std::fprintf(stderr, "the class view shows %zu rows\n", view->rows().size());
             return 1;
@@ -175,10 +179,16 @@ int main(int argc, char* argv[]) {
     std::printf("answer log, median of %d appends:                 %8.3f ms (slowest %.3f ms)\n",
                 int(appendUs.size()), bench::median(appendUs) / 1e3,
                 bench::slowest(appendUs) / 1e3);
-    std::printf("progress window, %d answers, median of %d:    %8.2f ms (slowest %.2f ms)\n",
-                kAnswers, kRuns, bench::median(progressMs), bench::slowest(progressMs));
-    std::printf("class view, %d students of %d answers, median of %d: %8.2f ms (slowest %.2f ms)\n",
-                kStudents, kAnswers, kRuns, bench::median(classMs), bench::slowest(classMs));
+    std::printf(
+        "progress window, %d answers, median of %d:    %8.2f ms (slowest %.2f ms; "
+        "%.2f ms of processor time)\n",
+        kAnswers, kRuns, bench::median(progressMs), bench::slowest(progressMs),
+        bench::median(progressCpuMs));
+    std::printf(
+        "class view, %d students of %d answers, median of %d: %8.2f ms (slowest %.2f ms; "
+        "%.2f ms of processor time)\n",
+        kStudents, kAnswers, kRuns, bench::median(classMs), bench::slowest(classMs),
+        bench::median(classCpuMs));
 
     QProcess memory;
     memory.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--memory-of-log")});
