@@ -79,7 +79,8 @@ QDateTime timeOf(QByteArrayView t) {
     return QDateTime(date, time, Qt::UTC);
 }
 
-// The operation a row names by its name in small letters ("addition").
+// The operation a row names by its name in small letters ("addition"), or
+// in capitals as a spreadsheet may have written it again.
 std::optional<Operation> operationOfWord(QByteArrayView word) {
     static const auto words = [] {
         std::array<QByteArray, std::size(kOperations)> made;
