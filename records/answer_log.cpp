@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -355,10 +356,9 @@ std::optional<Answer> parseRow(QByteArrayView line) {
 std::vector<Answer> parseLog(QByteArrayView bytes, int* skipped) {
     int notRead = 0;
     std::vector<Answer> answers;
-    // Room for every row at once: the shortest row the program writes
-    // ("2026-12-13T10:00:05,,redo,addition,0,0,0,,right,0.0" and its line
-    // feed) is 52 bytes, so the rows never move while the log is read.
-    answers.reserve(size_t(bytes.size() / 52));
+    // Room for every line at once, counted first: the rows never move while
+    // the log is read, and no more room is taken than the lines need.
+    answers.reserve(size_t(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     TextCache cache;
     const char* p = bytes.data();
     const char* const end = p + bytes.size();
