@@ -80,15 +80,22 @@ QDateTime timeOf(QByteArrayView t) {
     return QDateTime(date, time, Qt::UTC);
 }
 
-// The operation a row names by its name in small letters ("addition"), or
-// in capitals as a spreadsheet may have written it again.
-std::optional<Operation> operationOfWord(QByteArrayView word) {
+// The words a row names the operations by, in the order of kOperations:
+// their names in small letters, made once for all the rows written and read.
+const std::array<QByteArray, std::size(kOperations)>& operationWords() {
     static const auto words = [] {
         std::array<QByteArray, std::size(kOperations)> made;
         for (size_t i = 0; i < made.size(); ++i)
-            made[i] = operationWord(kOperations[i]);
+            made[i] = nameOf(kOperations[i]).toLower().toLatin1();
         return made;
     }();
+    return words;
+}
+
+// The operation a row names by its word ("addition"), or by the word in
+// capitals as a spreadsheet may have written it again.
+std::optional<Operation> operationOfWord(QByteArrayView word) {
+    const auto& words = operationWords();
     for (size_t i = 0; i < words.size(); ++i)
         if (word.compare(words[i], Qt::CaseInsensitive) == 0)
             return kOperations[i];
@@ -134,7 +141,7 @@ QByteArray headerLine() {
 }
 
 QByteArray operationWord(Operation operation) {
-    return nameOf(operation).toLower().toLatin1();
+    return operationWords()[size_t(indexOf(operation))];
 }
 
 QString numberText(double value) {
