@@ -20,6 +20,11 @@ constexpr int kForgottenSteps = 2;
 constexpr int kFirstSightSteps = 3;
 // The shortest share of its interval a slow answer leaves a fact.
 constexpr double kSlowestShare = 0.25;
+// A new fact was known after all only when its first answer came right
+// within this share of its fluency time: one that only just came in time
+// may be a count that went quickly, and taking such facts for known would
+// let many in at once, each then getting too few cards.
+constexpr double kKnownAtFirstSightShare = 0.7;
 
 // What the session so far says of one fact.
 struct Seen {
@@ -33,7 +38,7 @@ struct Seen {
 
 class SessionView {
 public:
-    explicit SessionView(const Session& session) : session_(session) {
+    SessionView(const facts::FactModel& model, const Session& session) : session_(session) {
         const auto& cards = session.cards();
         for (int i = 0; i < int(cards.size()); ++i) {
             const AnsweredCard& c = cards[size_t(i)];
@@ -44,8 +49,7 @@ public:
             s.lastPlacement = c.kind == CardKind::Placement;
             if (c.kind != CardKind::Placement)
                 s.shownInPractice = true;
-            // A new fact answered fluently at first sight was known after all.
-            if (c.kind == CardKind::New && !c.fluent) {
+            if (c.kind == CardKind::New && !knownAtFirstSight(model, c)) {
                 ++newUnknownCount_;
                 lastNewUnknown_ = i;
             }
@@ -77,6 +81,13 @@ public:
     int lastNewUnknown() const { return lastNewUnknown_; }
 
 private:
+    // A new fact answered right well within its fluency time was known after
+    // all.
+    static bool knownAtFirstSight(const facts::FactModel& model, const AnsweredCard& card) {
+        return card.fluent &&
+               card.seconds <= kKnownAtFirstSightShare * model.fluencySeconds(card.fact);
+    }
+
     Seen& seen(const Fact& fact) {
         for (Seen& s : seen_)
             if (s.fact == fact)
@@ -285,7 +296,7 @@ std::optional<Card> nextCard(const facts::FactModel& model, const Session& sessi
                              RandomSource& random) {
     if (std::optional<Card> card = placementCard(model, session))
         return card;
-    const SessionView view(session);
+    const SessionView view(model, session);
     if (std::optional<Card> card = retryCard(view))
         return card;
     const std::optional<Fact> unknown =

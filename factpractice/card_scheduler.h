@@ -10,8 +10,9 @@
 // 3. A new fact: the next in teaching order that the child does not know,
 //    at most kMaxNewFacts a session, each after kKnownBetweenNew other
 //    cards (and kWarmUpCards at the start), so that each stands among about
-//    seven known ones. A new fact answered fluently at first sight was known
-//    after all: it uses none of the session's new facts.
+//    seven known ones. A new fact answered right well within its fluency
+//    time at first sight was known after all: it uses none of the session's
+//    new facts.
 // 4. Facts due for review: their last answer was fluent and their interval
 //    has passed (a day, then 3, 7 and 21 days, shorter for a fact forgotten
 //    before or answered slowly; the next session for one learned in a

@@ -93,12 +93,16 @@ public:
     // Shows the next card and answers it: right and fast, unless told.
     Card answer(bool right = true, double seconds = kFast) {
         const Card card = next();
+        record(card, right, seconds);
+        return card;
+    }
+    void record(const Card& card, bool right, double seconds) {
         model_.add(card.fact, {kNow.toSecsSinceEpoch(), float(seconds), right});
         session_.record({card.fact, card.kind, right,
                          right && seconds <= model_.fluencySeconds(card.fact), seconds});
-        return card;
     }
     const factpractice::Session& session() const { return session_; }
+    const facts::FactModel& model() const { return model_; }
 
 private:
     std::vector<answerlog::Answer> log_;
@@ -314,12 +318,35 @@ TEST(CardScheduler, NewFactsComeInTeachingOrderAmongKnownOnesAndNoMoreThanAllowe
     }
 }
 
+// A new fact answered right well within its fluency time was known all
+// along and uses none of the session's new facts; one that only just came in
+// time may have been counted out quickly, and does.
 TEST(CardScheduler, ANewFactKnownAtFirstSightUsesNoneOfTheSessionsNewFacts) {
-    Practice practice(placedChildKnowing(firstFacts(40)));
-    int brought = 0;
-    for (int i = 0; i < factpractice::kSessionCards; ++i)
-        brought += practice.answer().kind == CardKind::New ? 1 : 0;  // all known
-    EXPECT_GT(brought, factpractice::kMaxNewFacts);
+    struct Case {
+        const char* name;
+        double shareOfFluencyTime;  // of every new fact's first answer
+        bool moreThanAllowed;
+    };
+    const std::vector<Case> cases = {
+        {"quickly", 0.4, true},
+        {"just within its fluency time", 0.95, false},
+    };
+    for (const Case& c : cases) {
+        Practice practice(placedChildKnowing(firstFacts(40)));
+        int brought = 0;
+        for (int i = 0; i < factpractice::kSessionCards; ++i) {
+            const Card card = practice.next();
+            const bool isNew = card.kind == CardKind::New;
+            brought += isNew ? 1 : 0;
+            practice.record(
+                card, true,
+                isNew ? c.shareOfFluencyTime * practice.model().fluencySeconds(card.fact) : kFast);
+        }
+        if (c.moreThanAllowed)
+            EXPECT_GT(brought, factpractice::kMaxNewFacts) << c.name;
+        else
+            EXPECT_EQ(brought, factpractice::kMaxNewFacts) << c.name;
+    }
 }
 
 TEST(CardScheduler, FactsThatNeedPracticeComeBeforeKnownOnes) {
