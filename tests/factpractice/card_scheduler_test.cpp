@@ -96,6 +96,7 @@ public:
         record(card, right, seconds);
         return card;
     }
+    // Answers a card already shown.
     void record(const Card& card, bool right, double seconds) {
         model_.add(card.fact, {kNow.toSecsSinceEpoch(), float(seconds), right});
         session_.record({card.fact, card.kind, right,
