@@ -82,9 +82,11 @@ void tellLogFailedOnce(AppContext& ctx, TestSession& session, const QString& err
 void logTestAnswer(AppContext& ctx, TestSession& session, const ShownProblem& shown,
                    const QString& given, bool right) {
     const ProgramState& s = ctx.state;
+    if (session.student.isEmpty() || s.ContinuousTestOn == True)
+        return;
     // A test's sign comes from its file's type code, one of the four.
     const std::optional<Operation> operation = operationOfSign(s.TestOperator);
-    if (session.student.isEmpty() || s.ContinuousTestOn == True || !operation)
+    if (!operation)
         return;
     answerlog::Answer a;
     a.time = ctx.clock.now();
