@@ -59,19 +59,19 @@ QString recordText(const QByteArray& bytes) {
 
 QDate storedDate(const ResultRecord& record) {
     // "12-13-26" as the program writes it, read by hand (a class's files
-    // hold thousands); any other text as Qt reads the format.
+    // hold thousands); any other text as Qt reads the format. Two-digit
+    // years before 50 are this century's, and the century is settled before
+    // the day is checked: "02-29-00" is 29 February 2000, a day 1900 lacks.
     const QByteArray& t = record.DateText;
     const auto digit = [&](int i) { return t[i] >= '0' && t[i] <= '9' ? t[i] - '0' : -1; };
-    QDate date;
     if (t.size() == 8 && t[2] == '-' && t[5] == '-' && digit(0) >= 0 && digit(1) >= 0 &&
-        digit(3) >= 0 && digit(4) >= 0 && digit(6) >= 0 && digit(7) >= 0)
-        date = QDate(1900 + digit(6) * 10 + digit(7), digit(0) * 10 + digit(1),
-                     digit(3) * 10 + digit(4));
-    else
-        date = QDate::fromString(QString::fromLatin1(t), QStringLiteral("MM-dd-yy"));
-    if (date.isValid() && date.year() < 1950)
-        date = date.addYears(100);
-    return date;
+        digit(3) >= 0 && digit(4) >= 0 && digit(6) >= 0 && digit(7) >= 0) {
+        const int twoDigitYear = digit(6) * 10 + digit(7);
+        return QDate(twoDigitYear < 50 ? 2000 + twoDigitYear : 1900 + twoDigitYear,
+                     digit(0) * 10 + digit(1), digit(3) * 10 + digit(4));
+    }
+    const QDate date = QDate::fromString(QString::fromLatin1(t), QStringLiteral("MM-dd-yy"));
+    return date.isValid() && date.year() < 1950 ? date.addYears(100) : date;
 }
 
 double percentValue(const ResultRecord& record) {

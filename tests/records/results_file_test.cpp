@@ -142,8 +142,9 @@ TEST(ResultsFile, ReadingGivesWholeRecordsOrNothing) {
     EXPECT_FALSE(results::readResultsFile(dir.filePath(QStringLiteral("FOLDER.RLT"))).has_value());
 }
 
-// A stored date: two-digit years before 50 are this century's; a date that
-// is no day, or text in another shape, as the date format reads it.
+// A stored date: two-digit years before 50 are this century's, also for a
+// day only this century has; a date that is no day, or text in another shape,
+// as the date format reads it.
 TEST(ResultsFile, StoredDatesReadAsTheirFormat) {
     const struct {
         QByteArray text;
@@ -154,6 +155,8 @@ TEST(ResultsFile, StoredDatesReadAsTheirFormat) {
         {"12-31-49", QDate(2049, 12, 31)},
         {"02-29-24", QDate(2024, 2, 29)},
         {"02-29-23", QDate()},
+        {"02-29-00", QDate(2000, 2, 29)},
+        {"02-29-50", QDate()},
         {"13-01-20", QDate()},
         {"00-10-20", QDate()},
         {"        ", QDate()},
