@@ -185,10 +185,10 @@ void Form5::addToList() {
     Label6->setCaption(editor::counterText(state.ProblemCount));
 }
 
-Form5::SaveOutcome Form5::saveTest() {
+bool Form5::saveTest() {
     const QString name = ctx_.prompts.inputBox(tr("Enter a name for this test."), tr("Save file"));
     if (name.isEmpty())
-        return SaveOutcome::NotSaved;
+        return false;
     const QString fileName = name + QStringLiteral(".TST");
     // The old file is not deleted first: the new one replaces it whole once
     // written, so a failing save loses neither the list nor the old test.
@@ -196,16 +196,16 @@ Form5::SaveOutcome Form5::saveTest() {
         ctx_.prompts.messageBox(
             tr("A test file is already using that name. Do you want to overwrite it?"),
             msgbox::kYesNoQuestion, tr("Message")) != msgbox::kYes)
-        return SaveOutcome::NotSaved;
+        return false;
     QString error;
     if (!WriteTestFile(ctx_, fileName, &error)) {
         ctx_.prompts.messageBox(
             error + QLatin1Char('\n') + tr("The list is kept: you can save it again."),
             msgbox::kOkExclamation, tr("Message"));
-        return SaveOutcome::Failed;
+        return false;
     }
     emptyList();
-    return SaveOutcome::Saved;
+    return true;
 }
 
 void Form5::emptyList() {
@@ -233,7 +233,7 @@ void Form5::okClicked() {
     if (ctx_.state.ProblemCount > 1 &&
         ctx_.prompts.messageBox(tr("You have not saved the test yet.  Do you want to save it now?"),
                                 msgbox::kYesNoQuestion, tr("Message")) == msgbox::kYes &&
-        saveTest() == SaveOutcome::Failed)
-        return;  // the list stays, so nothing is lost
+        !saveTest())
+        return;  // asked to save and not saved: the list stays, so nothing is lost
     closeEditor();
 }

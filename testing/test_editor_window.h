@@ -34,10 +34,9 @@ private:
     void buildInputBoxes(const QFont& font, const QFont& boxFont);
     void buildButtons(const QFont& font);
     void connectActions();
-    enum class SaveOutcome { Saved, NotSaved, Failed };
 
     void addToList();
-    SaveOutcome saveTest();
+    bool saveTest();  // whether the list was saved
     void clearList();
     void closeEditor();
     void okClicked();

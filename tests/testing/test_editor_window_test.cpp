@@ -335,6 +335,36 @@ TEST_F(TestEditor, AFailingSaveSaysWhichFileAndKeepsTheList) {
     EXPECT_EQ(lines().size(), 1);
 }
 
+// Yes to "save it now?" and then no name, or no to replacing a test of that
+// name, saves nothing: the editor stays open with its list for another name,
+// and No to the question still leaves without saving.
+TEST_F(TestEditor, OkThatSavesNothingAfterYesKeepsTheList) {
+    program.writeFile(QStringLiteral("OLD.TST"), le16({2, 2, 9, 1}));
+    startTest(Addition);
+    add("3", "4");
+    add("5", "6");
+
+    program.prompts.expectMessage(msgbox::kYes).expectInput(QString());
+    click("Command3d2");
+    ASSERT_NE(form5(), nullptr);
+    EXPECT_EQ(lines().size(), 2);
+
+    program.prompts.expectMessage(msgbox::kYes)
+        .expectInput(QStringLiteral("OLD"))
+        .expectMessage(msgbox::kNo);
+    click("Command3d2");
+    ASSERT_NE(form5(), nullptr);
+    EXPECT_EQ(lines().size(), 2);
+    EXPECT_EQ(state().ProblemCount, 3);
+    EXPECT_EQ(program.readFile(QStringLiteral("OLD.TST")), le16({2, 2, 9, 1}));
+
+    program.prompts.expectMessage(msgbox::kYes).expectInput(QStringLiteral("NEW"));
+    click("Command3d2");
+    EXPECT_EQ(program.readFile(QStringLiteral("NEW.TST")), le16({1, 1, 3, 4, 5, 6}));
+    EXPECT_EQ(form5(), nullptr);
+    EXPECT_TRUE(testMenu()->isVisible());
+}
+
 TEST_F(TestEditor, TheFiftyFirstProblemIsRefused) {
     startTest(Addition);
     for (int i = 1; i <= 50; ++i)
