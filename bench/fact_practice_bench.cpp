@@ -397,7 +397,7 @@ Outcome factPractice(Learner& learner, Operation operation, facts::FactRange ran
             row.seconds = factpractice::loggedSeconds(qint64(reply.seconds * 1000));
             rows.push_back(row);
             model.add(row);
-            const bool fluent = row.right && row.seconds <= model.fluencySeconds(card->fact);
+            const bool fluent = model.isFluentAnswer(card->fact, row.right, row.seconds);
             session.record({card->fact, card->kind, row.right, fluent, row.seconds});
             learner.learn(card->fact);
             learner.spend(kSoundSeconds + (fluent ? kPauseSeconds : kShowAnswerSeconds));
@@ -553,7 +553,7 @@ void speed() {
             const double seconds = 1.0 + double(answers() % 60) / 10;
             model.add(card->fact, {start.toSecsSinceEpoch() + i * 6, float(seconds), right});
             session.record({card->fact, card->kind, right,
-                            right && seconds <= model.fluencySeconds(card->fact), seconds});
+                            model.isFluentAnswer(card->fact, right, seconds), seconds});
         }
     }
     std::printf(

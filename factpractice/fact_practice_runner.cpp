@@ -179,7 +179,7 @@ bool Runner::showCard(const Card& card) {
     row.right = basic::numberValue(typed) == rightAnswer;
     row.seconds = loggedSeconds(shownAt.msecsTo(answeredAt));
     keep(row);
-    const bool fluent = row.right && row.seconds <= model_.fluencySeconds(fact);
+    const bool fluent = model_.isFluentAnswer(fact, row.right, row.seconds);
     session_->record({fact, card.kind, row.right, fluent, row.seconds});
     s_.EnterPressed = False;
 

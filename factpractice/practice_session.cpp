@@ -35,7 +35,7 @@ Placement placementOf(std::span<const answerlog::Answer> rows, Operation operati
             continue;
         const facts::Fact fact{operation, row.top, row.bottom};
         placement.placed.push_back(fact);
-        placement.fluent.push_back(row.right && row.seconds <= model.fluencySeconds(fact));
+        placement.fluent.push_back(model.isFluentAnswer(fact, row.right, row.seconds));
         if (std::isfinite(row.seconds) && row.seconds > 0)
             placement.seconds += row.seconds;
         // Rows after the end (a second copy of the program, say) change nothing.

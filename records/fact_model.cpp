@@ -180,7 +180,7 @@ size_t FactRecord::slot(int back) const {
 }
 
 void FactRecord::add(const FactAnswer& answer, double fluencySeconds) {
-    const bool fast = answer.right && answer.seconds <= fluencySeconds;
+    const bool fast = answer.right && withinTime(answer.seconds, fluencySeconds);
     const std::optional<qint64> due = reviewDue();
     if (tries_ == 0 || answer.time - lastSeen_ >= kSpacedSecs) {
         if (tries_ == 0)

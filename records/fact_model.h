@@ -112,6 +112,14 @@ constexpr qint64 kKeptAfterSecs = 7 * 24 * 3600;
 // right and median time are what the grid shows).
 constexpr int kRecentTries = 5;
 
+// Whether an answer of `seconds` came within `limitSeconds`. Answer times
+// are kept to a tenth of a second, and an answer of just the limit (4.8 s
+// for 3 s + 3 keys of 0.6 s) is within it, however the two were rounded on
+// their way here.
+constexpr bool withinTime(double seconds, double limitSeconds) {
+    return seconds <= limitSeconds + 0.001;
+}
+
 // One answer to a fact, as the model keeps it.
 struct FactAnswer {
     qint64 time = 0;  // seconds since 1970 (the log's own clock)
@@ -195,6 +203,10 @@ public:
     double keySeconds() const { return keySeconds_; }
     // Right within this many seconds is fluent.
     double fluencySeconds(const Fact& fact) const;
+    // Whether an answer to the fact was fluent: right, within its time.
+    bool isFluentAnswer(const Fact& fact, bool right, double seconds) const {
+        return right && withinTime(seconds, fluencySeconds(fact));
+    }
 
     // One more answer, newer than those before. A row of an operation the
     // program does not know is passed over.

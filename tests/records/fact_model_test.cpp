@@ -214,6 +214,28 @@ TEST(FactModel, AChildWhoTypesSlowlyIsNotSlowOnFactsItKnows) {
     EXPECT_EQ(usual.state(kSevenEights), FactState::Learning);
 }
 
+// An answer of just the fluency time, as the log keeps it (tenths), is
+// fluent to the model and to a session's judgement alike.
+TEST(FactModel, AnAnswerOfJustTheFluencyTimeIsFluent) {
+    const struct {
+        Fact fact;
+        double seconds;  // 3 s + 0.6 s for each digit and Enter
+    } cases[] = {
+        {{Operation::Addition, 3, 4}, 4.2},
+        {kSevenEights, 4.8},
+        {{Operation::Multiplication, 12, 12}, 5.4},
+    };
+    for (const auto& c : cases) {
+        const FactModel model = modelOf(c.fact, {{0, true, c.seconds}, {1, true, c.seconds}});
+        EXPECT_TRUE(model.isFluentAnswer(c.fact, true, c.seconds)) << c.seconds;
+        EXPECT_EQ(model.state(c.fact), FactState::Fluent) << c.seconds;
+        EXPECT_EQ(
+            modelOf(c.fact, {{0, true, c.seconds + 0.1}, {1, true, c.seconds + 0.1}}).state(c.fact),
+            FactState::Learning)
+            << c.seconds;
+    }
+}
+
 TEST(FactModel, TheTimePerKeyNeedsThreeAnswersAndStaysWithinItsBounds) {
     const auto keySeconds = [](std::initializer_list<double> seconds) {
         std::vector<answerlog::Answer> answers;
