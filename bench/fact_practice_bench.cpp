@@ -373,8 +373,7 @@ Outcome factPractice(Learner& learner, Operation operation, facts::FactRange ran
         const auto now = [&] { return kFirstMonday.addMSecs(qint64(learner.clock() * 1000)); };
         facts::FactModel model = facts::FactModel::build(rows);
         const int fluentAtStart = learner.fluentCount();
-        factpractice::Session session(operation, range,
-                                      factpractice::placementOf(rows, operation, model),
+        factpractice::Session session(operation, range, factpractice::placementOf(rows, operation),
                                       now().toSecsSinceEpoch());
         int cards = 0;
         int kinds[6] = {};
@@ -539,7 +538,7 @@ void speed() {
         const QDateTime start = rows.back().time.addDays(1 + run);
         const Operation op = kOperations[run % 4];
         factpractice::Session session(op, facts::defaultRange(op),
-                                      factpractice::placementOf(rows, op, model),
+                                      factpractice::placementOf(rows, op),
                                       start.toSecsSinceEpoch());
         for (int i = 0; !session.over(start.toSecsSinceEpoch()); ++i) {
             QElapsedTimer t;

@@ -86,8 +86,8 @@ bool Runner::readLog() {
 void Runner::run() {
     model_ = facts::FactModel::build(rows_);
     const qint64 start = logSeconds(ctx_.clock.now());
-    session_.emplace(choice_.operation, choice_.range,
-                     placementOf(rows_, choice_.operation, model_), start);
+    session_.emplace(choice_.operation, choice_.range, placementOf(rows_, choice_.operation),
+                     start);
     beginOnCard();
     while (s_.ReturnToMenu == False) {
         const qint64 now = logSeconds(ctx_.clock.now());

@@ -27,20 +27,31 @@ bool placementEndsAfter(const std::vector<bool>& fluent, double seconds) {
     return misses >= kPlacementMisses;
 }
 
-Placement placementOf(std::span<const answerlog::Answer> rows, Operation operation,
-                      const facts::FactModel& model) {
+void Placement::answer(const facts::Fact& fact, bool right, double seconds) {
+    placed.push_back(fact);
+    fluent.push_back(
+        right && facts::withinTime(seconds, facts::fluencySecondsFor(fact, typing.keySeconds())));
+    typing.add(fact, right, seconds);
+    if (std::isfinite(seconds) && seconds > 0)
+        this->seconds += seconds;
+    // Answers after the end (a second copy of the program, say) change nothing.
+    if (!ended && placementEndsAfter(fluent, this->seconds))
+        ended = true;
+}
+
+Placement placementOf(std::span<const answerlog::Answer> rows, Operation operation) {
     Placement placement;
+    const auto isPlacement = [operation](const answerlog::Answer& row) {
+        return row.pass == answerlog::Pass::Placement && row.operation == operation;
+    };
+    if (std::none_of(rows.begin(), rows.end(), isPlacement))
+        return placement;
     for (const answerlog::Answer& row : rows) {
-        if (row.pass != answerlog::Pass::Placement || row.operation != operation)
-            continue;
-        const facts::Fact fact{operation, row.top, row.bottom};
-        placement.placed.push_back(fact);
-        placement.fluent.push_back(model.isFluentAnswer(fact, row.right, row.seconds));
-        if (std::isfinite(row.seconds) && row.seconds > 0)
-            placement.seconds += row.seconds;
-        // Rows after the end (a second copy of the program, say) change nothing.
-        if (!placement.ended && placementEndsAfter(placement.fluent, placement.seconds))
-            placement.ended = true;
+        const facts::Fact fact{row.operation, row.top, row.bottom};
+        if (isPlacement(row))
+            placement.answer(fact, row.right, row.seconds);
+        else if (!placement.ended)
+            placement.typing.add(fact, row.right, row.seconds);
     }
     return placement;
 }
@@ -63,15 +74,13 @@ bool Session::inRange(const facts::Fact& fact) const {
 
 void Session::record(const AnsweredCard& card) {
     cards_.push_back(card);
-    if (card.kind != CardKind::Placement) {
+    if (card.kind == CardKind::Placement) {
+        placement_.answer(card.fact, card.right, card.seconds);
+    } else {
         ++practiceCards_;
-        return;
+        if (!placement_.ended)
+            placement_.typing.add(card.fact, card.right, card.seconds);
     }
-    placement_.placed.push_back(card.fact);
-    placement_.fluent.push_back(card.fluent);
-    placement_.seconds += card.seconds;
-    if (placementEndsAfter(placement_.fluent, placement_.seconds))
-        placement_.ended = true;
 }
 
 bool Session::placed(const facts::Fact& fact) const {

@@ -69,12 +69,19 @@ struct Placement {
     std::vector<bool> fluent;
     double seconds = 0;
     bool ended = false;
+    // The child's typing as measured up to the latest placement answer.
+    // Each placement answer is judged by the time per key known when it
+    // came, so answers after the placement change neither which of its
+    // answers were slow nor whether it has ended.
+    facts::TypingSpeed typing;
+
+    // One more placement answer, judged, timed, and then measured.
+    void answer(const facts::Fact& fact, bool right, double seconds);
 };
-// The rows with pass `placement` of the operation, judged with the model's
-// fluency times. An operation whose log holds no such row has its
-// placement still to come.
-Placement placementOf(std::span<const answerlog::Answer> rows, Operation operation,
-                      const facts::FactModel& model);
+// The rows with pass `placement` of the operation, judged as the placement
+// judged them. An operation whose log holds no such row has its placement
+// still to come.
+Placement placementOf(std::span<const answerlog::Answer> rows, Operation operation);
 // Whether a placement with these answers (oldest first) and seconds is over
 // by its rule or its time.
 bool placementEndsAfter(const std::vector<bool>& fluent, double seconds);

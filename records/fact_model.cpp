@@ -157,20 +157,24 @@ int keysFor(const Fact& fact) {
     return characters + 1;
 }
 
-double keySecondsOf(std::span<const answerlog::Answer> answers) {
-    std::vector<double> perKey;
-    for (const answerlog::Answer& a : answers) {
-        if (!a.right || !std::isfinite(a.seconds) || a.seconds <= 0)
-            continue;
-        const Fact fact{a.operation, a.top, a.bottom};
-        if (isEasiest(fact))
-            perKey.push_back(a.seconds / keysFor(fact));
-    }
-    if (perKey.size() < size_t(kKeySamples))
+void TypingSpeed::add(const Fact& fact, bool right, double seconds) {
+    if (right && std::isfinite(seconds) && seconds > 0 && isEasiest(fact))
+        perKey_.push_back(seconds / keysFor(fact));
+}
+
+double TypingSpeed::keySeconds() const {
+    if (perKey_.size() < size_t(kKeySamples))
         return kDefaultKeySeconds;
-    const auto middle = perKey.begin() + long(perKey.size() / 2);
-    std::nth_element(perKey.begin(), middle, perKey.end());
+    const auto middle = perKey_.begin() + long(perKey_.size() / 2);
+    std::nth_element(perKey_.begin(), middle, perKey_.end());
     return std::clamp(*middle, kMinKeySeconds, kMaxKeySeconds);
+}
+
+double keySecondsOf(std::span<const answerlog::Answer> answers) {
+    TypingSpeed typing;
+    for (const answerlog::Answer& a : answers)
+        typing.add({a.operation, a.top, a.bottom}, a.right, a.seconds);
+    return typing.keySeconds();
 }
 
 // FactRecord
@@ -293,8 +297,12 @@ FactModel FactModel::build(std::span<const answerlog::Answer> answers,
     return model;
 }
 
+double fluencySecondsFor(const Fact& fact, double keySeconds) {
+    return kThinkingSeconds + keySeconds * keysFor(fact);
+}
+
 double FactModel::fluencySeconds(const Fact& fact) const {
-    return kThinkingSeconds + keySeconds_ * keysFor(fact);
+    return fluencySecondsFor(fact, keySeconds_);
 }
 
 void FactModel::add(const answerlog::Answer& answer) {

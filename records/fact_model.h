@@ -97,9 +97,21 @@ constexpr double kMaxKeySeconds = 2.5;
 bool isEasiest(const Fact& fact);
 // The keys typed for a fact's answer: its characters and Enter.
 int keysFor(const Fact& fact);
-// The median time per key of the right answers to the easiest facts among
-// the rows, within the bounds; kDefaultKeySeconds with fewer than
-// kKeySamples of them.
+// The fluency time of a fact for a child typing `keySeconds` a key.
+double fluencySecondsFor(const Fact& fact, double keySeconds);
+// A child's time per key, measured from its right answers to the easiest
+// facts, one answer after another.
+class TypingSpeed {
+public:
+    void add(const Fact& fact, bool right, double seconds);
+    // The median time per key of the answers so far, within the bounds;
+    // kDefaultKeySeconds with fewer than kKeySamples of them.
+    double keySeconds() const;
+
+private:
+    mutable std::vector<double> perKey_;  // reordered to find the median
+};
+// The time per key as the rows measure it.
 double keySecondsOf(std::span<const answerlog::Answer> answers);
 
 // The review steps, in days after the fact became fluent or last passed one.

@@ -81,7 +81,7 @@ public:
         : log_(logOf(rows)),
           model_(facts::FactModel::build(log_)),
           session_(Operation::Multiplication, facts::FactRange::ToTwelve,
-                   factpractice::placementOf(log_, Operation::Multiplication, model_),
+                   factpractice::placementOf(log_, Operation::Multiplication),
                    kNow.toSecsSinceEpoch()) {}
 
     Card next() {
@@ -167,11 +167,18 @@ TEST(CardScheduler, ThePlacementIsReadFromTheLogAndGoesOnWhereItStopped) {
         std::vector<Row> rows;
         std::optional<Fact> placed;  // the next placement card, or none
     };
-    std::vector<Row> leftEarly, ended, testsKnown;
+    std::vector<Row> leftEarly, ended, endedSlow, testsKnown;
     for (int i = 0; i < 3; ++i)
         leftEarly.push_back({order[size_t(i)], 1, true, kFast, answerlog::Pass::Placement});
     for (int i = 0; i < 6; ++i)
         ended.push_back({order[size_t(i)], 1, i % 3 == 0, kFast, answerlog::Pass::Placement});
+    // Right but slower than 3 s + two keys of the usual 0.6 s: the placement
+    // ends. Later answers to x 1 as slow show a slow typist (2.25 s a key,
+    // within which all six were fluent), yet the placement stays ended.
+    for (int i = 0; i < 6; ++i)
+        endedSlow.push_back({order[size_t(i)], 2, true, 4.5, answerlog::Pass::Placement});
+    for (int n = 3; n <= 5; ++n)
+        endedSlow.push_back({times(n, 1), 1, true, 4.5});
     // Facts answered twice in tests are known well enough to skip.
     for (int i = 0; i < 4; ++i) {
         testsKnown.push_back({order[size_t(i)], 3, true, kFast, answerlog::Pass::First});
@@ -180,6 +187,7 @@ TEST(CardScheduler, ThePlacementIsReadFromTheLogAndGoesOnWhereItStopped) {
     const std::vector<Case> cases = {
         {"left after three cards: the fourth fact is next", leftEarly, order[3]},
         {"ended by its rule: no placement again", ended, std::nullopt},
+        {"ended by slow answers: not again once the typing is measured", endedSlow, std::nullopt},
         {"facts the tests answered twice are skipped", testsKnown, order[4]},
     };
     for (const Case& c : cases) {
