@@ -145,8 +145,7 @@ QString Runner::caption(const Card& card) const {
     if (card.kind == CardKind::Placement)
         return QCoreApplication::translate("FactPractice",
                                            "%1 - finding out what you know - card %2")
-            .arg(choice_.student.trimmed())
-            .arg(number);
+            .arg(choice_.student.trimmed(), QString::number(number));
     return cardCaption(choice_.student.trimmed(), session_->practiceCards() + 1, kSessionCards);
 }
 
@@ -254,10 +253,9 @@ bool runFactPractice(AppContext& ctx, const PracticeChoice& choice) {
 }
 
 QString cardCaption(const QString& student, int card, int cards) {
+    // One arg() for all: a name may hold "%2", which a second would fill.
     return QCoreApplication::translate("FactPractice", "%1 - card %2 of %3")
-        .arg(student)
-        .arg(card)
-        .arg(cards);
+        .arg(student, QString::number(card), QString::number(cards));
 }
 
 }  // namespace factpractice

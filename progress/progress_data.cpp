@@ -410,7 +410,8 @@ QString outsideText(const Grid& grid) {
     QString list = facts.join(QStringLiteral(", "));
     const int more = grid.outsideFacts - int(grid.outsideListed.size());
     if (more > 0)
-        list = QCoreApplication::translate("Progress", "%1 and %2 more").arg(list).arg(more);
+        list = QCoreApplication::translate("Progress", "%1 and %2 more")
+                   .arg(list, QString::number(more));
     const QString answers =
         countText(grid.outsideAnswers, QCoreApplication::translate("Progress", "%1 answer"),
                   QCoreApplication::translate("Progress", "%1 answers"));

@@ -226,8 +226,8 @@ progress::ChartInput ProgressWindow::chartInput() const {
         const qint64 ms = t.time.toMSecsSinceEpoch();
         s.points.push_back({ms, t.percent,
                             QStringLiteral("%1, %2: %3%")
-                                .arg(QLocale().toString(t.date, QLocale::ShortFormat), t.testName)
-                                .arg(qRound(t.percent))});
+                                .arg(QLocale().toString(t.date, QLocale::ShortFormat), t.testName,
+                                     QString::number(qRound(t.percent)))});
         first = std::min(first, ms);
         last = std::max(last, ms);
     }

@@ -3,6 +3,7 @@
 // name and the operation, cards answered with the keyboard on the flash card
 // window, Escape, the summary, the answer log's bytes; a log that cannot be
 // written; and the certificate, printed and saved.
+#include "factpractice/fact_practice_runner.h"
 #include "factpractice/session_summary.h"
 #include "platform/panel3d.h"
 #include "practice/flash_card_window.h"
@@ -130,6 +131,11 @@ TEST_F(FactPracticeTest, APlacementFromTheMenuToTheSummaryKeepsEveryAnswerInTheL
 
     clickOn(control(window(WindowId::FactSummary), QStringLiteral("MainMenu")));
     EXPECT_TRUE(shown(WindowId::MENUFORM));
+}
+
+TEST(FactPracticeCaption, ANameShowsAsTypedWhateverItHolds) {
+    EXPECT_EQ(factpractice::cardCaption(QStringLiteral("Al%2"), 3, 40),
+              QStringLiteral("Al%2 - card 3 of 40"));
 }
 
 TEST_F(FactPracticeTest, TheSameStudentGoesOnFromTheLogWhateverTheLetterCase) {
