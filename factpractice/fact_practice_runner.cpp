@@ -105,8 +105,10 @@ void Runner::run() {
         ctx_.windows.show(WindowId::MENUFORM);
         return;
     }
+    // Today is the day of the session's last answer, not of its end: a child
+    // who leaves just after midnight practised on the day before.
     const SessionSummary summary = summarize(choice_.student, choice_.operation, choice_.range,
-                                             rows_, sessionRows_, logTime(ctx_.clock.now()).date());
+                                             rows_, sessionRows_, rows_.back().time.date());
     auto& window = ctx_.windows.get<FactSummaryWindow>();
     window.showSummary(summary);
     window.show();

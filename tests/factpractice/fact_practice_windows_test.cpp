@@ -138,6 +138,22 @@ TEST(FactPracticeCaption, ANameShowsAsTypedWhateverItHolds) {
               QStringLiteral("Al%2 - card 3 of 40"));
 }
 
+TEST_F(FactPracticeTest, ASessionLeftJustAfterMidnightCountsTheDayItsAnswersCameOn) {
+    program.clock.time = QDateTime(QDate(2026, 12, 13), QTime(23, 59, 50));
+    openStart();
+    choose(QStringLiteral("Anna"), QStringLiteral("Multiplication"));
+    UiScript script(ctx());
+    script.when(waitingOn(1), [&] { answer(QStringLiteral("0")); }).when(waitingOn(2), [&] {
+        program.clock.time = program.clock.time.addSecs(20);
+        card().toolbarClick(Form1::kReturnToMenu);
+    });
+    script.start();
+    start();
+    EXPECT_TRUE(script.finished());
+    EXPECT_TRUE(summaryText().endsWith(QStringLiteral("Days in a row you practised: 1")))
+        << summaryText().toStdString();
+}
+
 TEST_F(FactPracticeTest, TheSameStudentGoesOnFromTheLogWhateverTheLetterCase) {
     // Anna's placement of addition is over; "anna" practises it now.
     program.writeFile(QStringLiteral("ANNA.RLT"), QByteArray());
