@@ -266,7 +266,9 @@ void showResults(AppContext& ctx, TestSession& session) {
 // moment, so the lock is waited for a bounded time, again as often as asked.
 void storeSession(AppContext& ctx, const TestSession& session, const NUMREG7& results) {
     ProgramState& s = ctx.state;
-    s.ResultRecord = results::buildRecord(session.score.percentCorrect, ctx.clock.now().date(),
+    // The day the test was scored, which its answers in the log carry too,
+    // even when Continue comes after midnight.
+    s.ResultRecord = results::buildRecord(session.score.percentCorrect, session.scoredAt.date(),
                                           session.testFile);
     for (;;) {
         const records::StoreResult stored =
@@ -301,6 +303,9 @@ void runRedoPass(AppContext& ctx, TestSession& session) {
     s.TimedTestAnswer = 0;
     card.showStopButton(true);
     s.RedoErrorsOn = True;
+    // A STOP or the time running out after the graded pass's last answer
+    // came too late for that pass; it does not end this one.
+    s.OutOfTime = False;
     s.ProblemCount = static_cast<Integer>(session.score.redoList.size());
     RunTestPass(ctx, session);
     s.RedoErrorsOn = False;

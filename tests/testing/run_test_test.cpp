@@ -120,6 +120,59 @@ TEST_F(RunTestTest, AGradedRunFromNameToStoredResultAndRedo) {
     EXPECT_TRUE(cardWindow().isHidden());
 }
 
+// STOP clicked while the last answer's cue plays (or the time running out
+// then) is too late for the graded pass, and leaves the redo whole.
+TEST_F(RunTestTest, AStopAfterTheLastAnswerLeavesTheRedoWhole) {
+    const std::vector<ProblemRecord> sums = {{2, 3}, {4, 4}};
+    program.writeFile(QStringLiteral("TWO.TST"), testFileBytes(1, sums));
+    program.writeFile(QStringLiteral("HROLL.DAT"), QByteArray());
+    ctx().windows.show(WindowId::TESTMENU);
+    program.prompts.expectOpenFile(program.path(QStringLiteral("TWO.TST")))
+        .expectInput(QStringLiteral("Mary"))
+        .expectMessage(msgbox::kNo)   // sound stays on
+        .expectMessage(msgbox::kNo);  // not timed
+    UiScript run(ctx());
+    answerPass(run, ctx(), sums, {QStringLiteral("1"), QStringLiteral("8")});
+    run.when(
+        [&] {
+            return state().ProblemsLeft == 1 && state().EnterPressed == 0 &&
+                   control<QTimer>(&cardWindow(), QStringLiteral("Timer2"))->isActive();
+        },
+        [&] { control<QPushButton>(&cardWindow(), QStringLiteral("COMMAND1"))->click(); });
+    run.start();
+    clickOn(control<Panel3D>(&menu(), QStringLiteral("SSPanel1")));
+    ASSERT_TRUE(run.finished());
+    ASSERT_TRUE(results());
+    EXPECT_EQ(captionOf(results(), QStringLiteral("Label1")), QStringLiteral(" 50% CORRECT"));
+
+    bool redone = false;
+    UiScript redo(ctx());
+    redo.when(showing(ctx(), 1, 1, {2, 3}), [&] {
+        redone = true;
+        typeAnswer(ctx(), QStringLiteral("5"));
+    });
+    redo.start();
+    control<QCheckBox>(results(), QStringLiteral("Check1"))->setChecked(true);
+    clickOn(control<Panel3D>(results(), QStringLiteral("Command1")));
+    EXPECT_TRUE(redone);
+    EXPECT_TRUE(redo.finished());
+    // The redo took its answer: the log has it.
+    EXPECT_TRUE(
+        program.readFile(QStringLiteral("Mary.LOG")).contains(",redo,addition,2,3,5,5,right,"))
+        << program.readFile(QStringLiteral("Mary.LOG")).toStdString();
+}
+
+TEST_F(RunTestTest, AResultIsStoredWithTheDayItWasScoredOn) {
+    program.clock.time = QDateTime(QDate(2026, 12, 13), QTime(23, 59, 50));
+    program.writeFile(QStringLiteral("HROLL.DAT"), QByteArray());
+    state().SoundOn = False;  // no question about it
+    NUMREG7& window = runTwoSumsToResults(program, QStringLiteral("Mary"));
+    program.clock.time = QDateTime(QDate(2026, 12, 14), QTime(0, 0, 20));
+    clickOn(control<Panel3D>(&window, QStringLiteral("Command1")));
+    EXPECT_TRUE(program.readFile(QStringLiteral("Mary.RLT")).startsWith("10012-13-26TWO "))
+        << program.readFile(QStringLiteral("Mary.RLT")).toStdString();
+}
+
 TEST_F(RunTestTest, AnErrorFileRefusesWrongAnswersAndAsksNoName) {
     program.writeFile(QStringLiteral("HROLL.DAT"), "Bo 99%\r\n");
     program.writeFile(QStringLiteral("MISSED.ERR"), testFileBytes(2, {{9, 4}, {8, 8}}));
