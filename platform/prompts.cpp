@@ -36,17 +36,21 @@ QStringList dialogNameFilters(const QString& filter) {
     return filters;
 }
 
+bool mayReplace(Prompts& prompts, const QString& path, const QString& title) {
+    return !QFileInfo::exists(path) ||
+           prompts.messageBox(
+               QCoreApplication::translate("Files", "The file %1 exists already.  Replace it?")
+                   .arg(QDir::toNativeSeparators(path)),
+               msgbox::kYesNoQuestion, title) == msgbox::kYes;
+}
+
 std::optional<QString> askSavePath(Prompts& prompts, const QString& title, const QString& filter,
                                    const QString& presetName) {
     const std::optional<QString> chosen = prompts.saveFile(title, filter, presetName);
     if (!chosen || QFileInfo(*chosen).fileName().isEmpty() ||
         QFileInfo(*chosen).fileName().contains(QLatin1Char('*')))
         return std::nullopt;
-    if (QFileInfo::exists(*chosen) &&
-        prompts.messageBox(
-            QCoreApplication::translate("Files", "The file %1 exists already.  Replace it?")
-                .arg(QDir::toNativeSeparators(*chosen)),
-            msgbox::kYesNoQuestion, title) != msgbox::kYes)
+    if (!mayReplace(prompts, *chosen, title))
         return std::nullopt;
     return chosen;
 }

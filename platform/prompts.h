@@ -72,6 +72,10 @@ protected:
 // ("Name (pattern)"); a lone pattern stands for itself.
 QStringList dialogNameFilters(const QString& filter);
 
+// Whether a file may be written at `path`: yes when there is none, else as
+// the user answers whether to replace it.
+bool mayReplace(Prompts& prompts, const QString& path, const QString& title);
+
 // Asks where to save a file through the save-file dialog; a file that exists
 // is replaced only when the user says so. Nothing when the user cancelled.
 std::optional<QString> askSavePath(Prompts& prompts, const QString& title, const QString& filter,

@@ -355,6 +355,10 @@ void ProgressWindow::exportCsv() {
     const qsizetype dot = testsPath.lastIndexOf(QLatin1Char('.'));
     testsPath.insert(dot > testsPath.lastIndexOf(QLatin1Char('/')) ? dot : testsPath.size(),
                      QStringLiteral(" tests"));
+    // The dialog asked only about the file chosen; the tests' file beside it
+    // is replaced only when the user says so, and when not, neither is written.
+    if (!mayReplace(ctx_.prompts, testsPath, title))
+        return;
     QString error;
     if (!progress::writeReportFile(*path, answers, &error) ||
         !progress::writeReportFile(testsPath, progress::testsCsv(progress_.tests), &error)) {

@@ -333,6 +333,31 @@ TEST_F(ProgressWindowTest, ExportCsvSaysWhichFilesItWrote) {
                          "2026-12-09,09:07:08,TIMES,multiplication,2,1,50,7.0\n"));
 }
 
+// The tests' file beside the one chosen is replaced only when the user says
+// so; when not, neither file is written.
+TEST_F(ProgressWindowTest, ExportCsvAsksBeforeReplacingTheTestsFile) {
+    writeMary();
+    program.writeFile(QStringLiteral("mary tests.csv"), "kept");
+    ProgressWindow* window = openFromViewer(QStringLiteral("Mary"));
+    ASSERT_TRUE(window);
+    const QString question =
+        QStringLiteral("The file %1 exists already.  Replace it?")
+            .arg(QDir::toNativeSeparators(program.path(QStringLiteral("mary tests.csv"))));
+    program.prompts.expectSaveFile(program.path(QStringLiteral("mary.csv")))
+        .expectMessage(msgbox::kNo);
+    clickOn(control<QPushButton>(window, QStringLiteral("csvButton")));
+    EXPECT_EQ(program.prompts.shown().back().text, question);
+    EXPECT_EQ(program.readFile(QStringLiteral("mary tests.csv")), QByteArray("kept"));
+    EXPECT_FALSE(QFile::exists(program.path(QStringLiteral("mary.csv"))));
+
+    program.prompts.expectSaveFile(program.path(QStringLiteral("mary.csv")))
+        .expectMessage(msgbox::kYes)
+        .expectMessage();
+    clickOn(control<QPushButton>(window, QStringLiteral("csvButton")));
+    EXPECT_TRUE(program.readFile(QStringLiteral("mary tests.csv")).startsWith("date,time,test"));
+    EXPECT_TRUE(QFile::exists(program.path(QStringLiteral("mary.csv"))));
+}
+
 TEST_F(ProgressWindowTest, MakeATestWritesATestFileOfTheShownGridsFactsToPractise) {
     writeMary();
     ProgressWindow* window = openFromViewer(QStringLiteral("Mary"));
