@@ -26,7 +26,10 @@
 // 7. When nothing else may come, a new fact without known ones around it,
 //    or a fact of this session again.
 // No fact comes twice within kNoRepeatCards cards while another can, and no
-// fact more than kMaxShows times a session.
+// fact more than kMaxShows times a session while another of the session's
+// facts can come. The new-fact limit comes before both: a beginner whose
+// session has met its four new facts and few known ones sees those again
+// rather than more new facts.
 #pragma once
 
 #include "factpractice/practice_session.h"
