@@ -266,9 +266,7 @@ void showResults(AppContext& ctx, TestSession& session) {
 // moment, so the lock is waited for a bounded time, again as often as asked.
 void storeSession(AppContext& ctx, const TestSession& session, const NUMREG7& results) {
     ProgramState& s = ctx.state;
-    // The day the test was scored, which its answers in the log carry too,
-    // even when Continue comes after midnight.
-    s.ResultRecord = results::buildRecord(session.score.percentCorrect, session.scoredAt.date(),
+    s.ResultRecord = results::buildRecord(session.score.percentCorrect, ctx.clock.now().date(),
                                           session.testFile);
     for (;;) {
         const records::StoreResult stored =

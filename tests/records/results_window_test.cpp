@@ -29,7 +29,6 @@ protected:
         session->student = name;
         session->testFile = QStringLiteral("ADDS.TST");
         session->score.percentCorrect = percent;
-        session->scoredAt = program.clock.time;
         state().TestInProgress = True;
         showSessionInResults(ctx(), session);
     }

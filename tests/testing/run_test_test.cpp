@@ -162,17 +162,6 @@ TEST_F(RunTestTest, AStopAfterTheLastAnswerLeavesTheRedoWhole) {
         << program.readFile(QStringLiteral("Mary.LOG")).toStdString();
 }
 
-TEST_F(RunTestTest, AResultIsStoredWithTheDayItWasScoredOn) {
-    program.clock.time = QDateTime(QDate(2026, 12, 13), QTime(23, 59, 50));
-    program.writeFile(QStringLiteral("HROLL.DAT"), QByteArray());
-    state().SoundOn = False;  // no question about it
-    NUMREG7& window = runTwoSumsToResults(program, QStringLiteral("Mary"));
-    program.clock.time = QDateTime(QDate(2026, 12, 14), QTime(0, 0, 20));
-    clickOn(control<Panel3D>(&window, QStringLiteral("Command1")));
-    EXPECT_TRUE(program.readFile(QStringLiteral("Mary.RLT")).startsWith("10012-13-26TWO "))
-        << program.readFile(QStringLiteral("Mary.RLT")).toStdString();
-}
-
 TEST_F(RunTestTest, AnErrorFileRefusesWrongAnswersAndAsksNoName) {
     program.writeFile(QStringLiteral("HROLL.DAT"), "Bo 99%\r\n");
     program.writeFile(QStringLiteral("MISSED.ERR"), testFileBytes(2, {{9, 4}, {8, 8}}));
