@@ -29,8 +29,7 @@ bool placementEndsAfter(const std::vector<bool>& fluent, double seconds) {
 
 void Placement::answer(const facts::Fact& fact, bool right, double seconds) {
     placed.push_back(fact);
-    fluent.push_back(
-        right && facts::withinTime(seconds, facts::fluencySecondsFor(fact, typing.keySeconds())));
+    fluent.push_back(facts::isFluentAnswer(fact, right, seconds, typing.keySeconds()));
     typing.add(fact, right, seconds);
     if (std::isfinite(seconds) && seconds > 0)
         this->seconds += seconds;

@@ -301,6 +301,10 @@ double fluencySecondsFor(const Fact& fact, double keySeconds) {
     return kThinkingSeconds + keySeconds * keysFor(fact);
 }
 
+bool isFluentAnswer(const Fact& fact, bool right, double seconds, double keySeconds) {
+    return right && withinTime(seconds, fluencySecondsFor(fact, keySeconds));
+}
+
 double FactModel::fluencySeconds(const Fact& fact) const {
     return fluencySecondsFor(fact, keySeconds_);
 }

@@ -99,6 +99,9 @@ bool isEasiest(const Fact& fact);
 int keysFor(const Fact& fact);
 // The fluency time of a fact for a child typing `keySeconds` a key.
 double fluencySecondsFor(const Fact& fact, double keySeconds);
+// Whether an answer to the fact was fluent for a child typing `keySeconds` a
+// key: right, within its fluency time.
+bool isFluentAnswer(const Fact& fact, bool right, double seconds, double keySeconds);
 // A child's time per key, measured from its right answers to the easiest
 // facts, one answer after another.
 class TypingSpeed {
@@ -217,7 +220,7 @@ public:
     double fluencySeconds(const Fact& fact) const;
     // Whether an answer to the fact was fluent: right, within its time.
     bool isFluentAnswer(const Fact& fact, bool right, double seconds) const {
-        return right && withinTime(seconds, fluencySeconds(fact));
+        return facts::isFluentAnswer(fact, right, seconds, keySeconds_);
     }
 
     // One more answer, newer than those before. A row of an operation the
