@@ -336,8 +336,8 @@ TEST_F(TestEditor, AFailingSaveSaysWhichFileAndKeepsTheList) {
 }
 
 // Yes to "save it now?" and then no name, or no to replacing a test of that
-// name, saves nothing: the editor stays open with its list for another name,
-// and No to the question still leaves without saving.
+// name, saves nothing: the editor stays open with its list for another name.
+// (No to the question leaves without saving: OkAsksOnlyWhenTheListHoldsProblems.)
 TEST_F(TestEditor, OkThatSavesNothingAfterYesKeepsTheList) {
     program.writeFile(QStringLiteral("OLD.TST"), le16({2, 2, 9, 1}));
     startTest(Addition);
