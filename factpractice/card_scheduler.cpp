@@ -84,8 +84,8 @@ private:
     // A new fact answered right well within its fluency time was known after
     // all.
     static bool knownAtFirstSight(const facts::FactModel& model, const AnsweredCard& card) {
-        return card.fluent && facts::withinTime(card.seconds, kKnownAtFirstSightShare *
-                                                                  model.fluencySeconds(card.fact));
+        return card.right && facts::withinTime(card.seconds, kKnownAtFirstSightShare *
+                                                                 model.fluencySeconds(card.fact));
     }
 
     Seen& seen(const Fact& fact) {

@@ -43,8 +43,6 @@ Placement placementOf(std::span<const answerlog::Answer> rows, Operation operati
     const auto isPlacement = [operation](const answerlog::Answer& row) {
         return row.pass == answerlog::Pass::Placement && row.operation == operation;
     };
-    if (std::none_of(rows.begin(), rows.end(), isPlacement))
-        return placement;
     for (const answerlog::Answer& row : rows) {
         const facts::Fact fact{row.operation, row.top, row.bottom};
         if (isPlacement(row))

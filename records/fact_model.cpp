@@ -297,9 +297,14 @@ FactModel FactModel::build(std::span<const answerlog::Answer> answers,
     return model;
 }
 
+namespace {
+
+// The fluency time of a fact for a child typing `keySeconds` a key.
 double fluencySecondsFor(const Fact& fact, double keySeconds) {
     return kThinkingSeconds + keySeconds * keysFor(fact);
 }
+
+}  // namespace
 
 bool isFluentAnswer(const Fact& fact, bool right, double seconds, double keySeconds) {
     return right && withinTime(seconds, fluencySecondsFor(fact, keySeconds));

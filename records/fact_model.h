@@ -97,8 +97,6 @@ constexpr double kMaxKeySeconds = 2.5;
 bool isEasiest(const Fact& fact);
 // The keys typed for a fact's answer: its characters and Enter.
 int keysFor(const Fact& fact);
-// The fluency time of a fact for a child typing `keySeconds` a key.
-double fluencySecondsFor(const Fact& fact, double keySeconds);
 // Whether an answer to the fact was fluent for a child typing `keySeconds` a
 // key: right, within its fluency time.
 bool isFluentAnswer(const Fact& fact, bool right, double seconds, double keySeconds);

@@ -100,7 +100,7 @@ public:
     void record(const Card& card, bool right, double seconds) {
         model_.add(card.fact, {kNow.toSecsSinceEpoch(), float(seconds), right});
         session_.record({card.fact, card.kind, right,
-                         right && seconds <= model_.fluencySeconds(card.fact), seconds});
+                         model_.isFluentAnswer(card.fact, right, seconds), seconds});
     }
     const factpractice::Session& session() const { return session_; }
     const facts::FactModel& model() const { return model_; }
@@ -158,6 +158,20 @@ TEST(CardScheduler, ThePlacementEndsWhenFourOfTheLastSixAreWrongOrSlow) {
             EXPECT_EQ(practice.answer(right, seconds).kind, CardKind::Placement) << c.name;
         EXPECT_EQ(practice.next().kind == CardKind::Placement, c.placing) << c.name;
     }
+}
+
+// A child whose answers to + 0 already show slow typing (1.5 s a key) is
+// judged by it from the placement's first card, as the fact model judges it:
+// six right answers of 4.5 s are fluent, and the placement goes on.
+TEST(CardScheduler, ThePlacementJudgesByTheTypingTheLogHasMeasured) {
+    std::vector<Row> slowTypist;
+    for (int n = 1; n <= 3; ++n)
+        slowTypist.push_back({{Operation::Addition, n, 0}, 1, true, 3.0});
+    Practice practice(slowTypist);
+    EXPECT_DOUBLE_EQ(practice.model().keySeconds(), 1.5);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(practice.answer(true, 4.5).kind, CardKind::Placement);
+    EXPECT_EQ(practice.next().kind, CardKind::Placement);
 }
 
 TEST(CardScheduler, ThePlacementIsReadFromTheLogAndGoesOnWhereItStopped) {
