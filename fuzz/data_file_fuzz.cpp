@@ -41,18 +41,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
 
     const datafile::ReadResult read = datafile::readWhole(name, limit);
     if (kind == 0) {
-        if (bytes.size() <= limit)
+        if (bytes.size() <= limit) {
             fuzz::check(read.status == datafile::Status::Read && read.bytes == bytes,
                         "a plain file within the limit was not read whole");
-        else
+            fuzz::check(!datafile::replaceProblem(name, limit),
+                        "a readable plain file may not be replaced");
+        } else {
             fuzz::check(read.status == datafile::Status::TooLarge && read.bytes.isEmpty(),
                         "a file beyond the limit was read");
-        fuzz::check(!datafile::replaceProblem(name), "a readable plain file may not be replaced");
+            fuzz::check(datafile::replaceProblem(name, limit).has_value(),
+                        "a file too large to be read may be replaced");
+        }
     } else {
         fuzz::check(read.status == datafile::Status::NotAFile && read.bytes.isEmpty(),
                     "something other than a plain file was read");
         fuzz::check(!read.reason.isEmpty(), "a refusal without a reason");
-        fuzz::check(datafile::replaceProblem(name).has_value(),
+        fuzz::check(datafile::replaceProblem(name, limit).has_value(),
                     "something other than a plain file may be replaced");
         QString reason;
         fuzz::check(!datafile::appendAt(name, nullptr, bytes, &reason),

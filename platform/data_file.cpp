@@ -199,24 +199,11 @@ QString describe(const QString& name, const ReadResult& result) {
         .arg(name, result.reason);
 }
 
-std::optional<QString> replaceProblem(const QString& path) {
-    const Kind kind = kindOf(path);
-    if (kind == Kind::Missing)
+std::optional<QString> replaceProblem(const QString& path, qint64 limit) {
+    const ReadResult read = readWhole(path, limit);
+    if (read.status == Status::Read || read.status == Status::Missing)
         return std::nullopt;
-    if (kind != Kind::Regular)
-        return isKind(kind);
-    Kind opened = Kind::Missing;
-    int error = 0;
-    const int fd = openChecked(path, O_RDONLY, &opened, &error);
-    if (fd >= 0) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    if (opened != Kind::Missing)
-        return isKind(opened);
-    if (error == ENOENT)
-        return std::nullopt;
-    return cannotBeRead(error);
+    return read.reason;
 }
 
 bool appendAt(const QString& path, qint64 (*offsetFor)(qint64), const QByteArray& bytes,

@@ -39,9 +39,10 @@ ReadResult readWhole(const QString& path, qint64 limit);
 QString describe(const QString& name, const ReadResult& result);
 
 // Why an existing file may not be replaced, or nothing when it may (it is
-// missing, or a regular file that can be read). A file that cannot be read
-// is kept: what it holds is not known, so replacing it could lose it.
-std::optional<QString> replaceProblem(const QString& path);
+// missing, or a regular file that its reader, with `limit`, reads whole). A
+// file that cannot be read, or is too large to be, is kept: what it holds is
+// not known, so replacing it could lose it.
+std::optional<QString> replaceProblem(const QString& path, qint64 limit);
 
 // Writes `bytes` at the end of a regular file (created when missing), opened
 // with O_APPEND. `offsetFor` maps the file's length to where the bytes go

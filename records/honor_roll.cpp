@@ -85,7 +85,7 @@ QByteArray fileBytes(const QStringList& entries) {
 }
 
 bool save(const QStringList& entries, QString* error, const QString& fileName) {
-    if (const std::optional<QString> problem = datafile::replaceProblem(fileName)) {
+    if (const std::optional<QString> problem = datafile::replaceProblem(fileName, kLargestFile)) {
         if (error)
             *error = QCoreApplication::translate(
                          "Messages",

@@ -81,8 +81,8 @@ void tellNotRead(AppContext& ctx, const QString& name, const ReadResult& file) {
 
 bool writeLines(const QString& name, std::span<const SoundName> lines) {
     // A link, a folder or a device in the file's place, or a file that
-    // cannot be read, is never replaced.
-    if (datafile::replaceProblem(name))
+    // cannot be read (as at the start), is never replaced.
+    if (datafile::replaceProblem(name, kLargestSoundList))
         return false;
     QByteArray bytes;
     for (const SoundName& line : lines)
@@ -190,7 +190,8 @@ void SaveSoundLists(AppContext& ctx) {
             failed << QString::fromLatin1(list.name);
     }
     for (const QString& name : failed) {
-        if (const std::optional<QString> problem = datafile::replaceProblem(name)) {
+        if (const std::optional<QString> problem =
+                datafile::replaceProblem(name, kLargestSoundList)) {
             ctx.prompts.messageBox(
                 QCoreApplication::translate(
                     "Messages",

@@ -75,10 +75,13 @@ TEST_F(DataFile, OnlyAPlainFileIsReadAndNothingBeyondTheLimit) {
         const datafile::ReadResult refused = datafile::readWhole(path(name), 1 << 20);
         EXPECT_EQ(refused.status, datafile::Status::NotAFile) << name;
         EXPECT_EQ(refused.reason, reason) << name;
-        EXPECT_TRUE(datafile::replaceProblem(path(name))) << name;
+        EXPECT_TRUE(datafile::replaceProblem(path(name), 1 << 20)) << name;
     }
-    EXPECT_FALSE(datafile::replaceProblem(path("TEN.DAT")));
-    EXPECT_FALSE(datafile::replaceProblem(path("NONE.DAT")));
+    EXPECT_FALSE(datafile::replaceProblem(path("TEN.DAT"), 10));
+    EXPECT_FALSE(datafile::replaceProblem(path("NONE.DAT"), 10));
+    // Too large to be read is never replaced either: what it holds is not known.
+    EXPECT_EQ(datafile::replaceProblem(path("ELEVEN.DAT"), 10),
+              "is larger than 10 bytes, far more than such a file holds");
 }
 
 TEST_F(DataFile, AFileThatCannotBeReadIsToldAndMayNotBeReplaced) {
@@ -90,7 +93,7 @@ TEST_F(DataFile, AFileThatCannotBeReadIsToldAndMayNotBeReplaced) {
     const datafile::ReadResult result = datafile::readWhole(path("LOCKED.DAT"), 100);
     EXPECT_EQ(result.status, datafile::Status::Unreadable);
     EXPECT_TRUE(result.reason.startsWith("cannot be read"));
-    EXPECT_TRUE(datafile::replaceProblem(path("LOCKED.DAT")));
+    EXPECT_TRUE(datafile::replaceProblem(path("LOCKED.DAT"), 100));
 }
 
 TEST_F(DataFile, AnAppendGoesToItsOffsetInAPlainFileOnly) {

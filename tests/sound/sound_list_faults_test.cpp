@@ -101,6 +101,30 @@ TEST_F(SoundListFaults, AListFileThatCannotBeReadIsToldApartFromAMissingOne) {
     EXPECT_EQ(state().ErrorSoundList[0], "WHYME.WAV");
 }
 
+// A list far larger than any the program writes (another file under its
+// name, or a damaged one) is told at the start as kept, and kept at exit.
+TEST_F(SoundListFaults, AListTooLargeToReadIsKeptAtExitAsTheStartSaid) {
+    stored.writeTo(program);
+    const QByteArray large(int(kLargestSoundList) + 1, 'x');
+    program.writeFile("SNDERR.DAT", large);
+    program.prompts.expectMessage();
+    LoadSoundLists(ctx());
+    ASSERT_EQ(program.prompts.shown().size(), 1u);
+    EXPECT_EQ(program.prompts.shown()[0].text,
+              "SNDERR.DAT is larger than 1 MB, far more than such a file holds, so its default "
+              "sounds are used. It is left as it is.");
+
+    program.prompts.clear();
+    program.prompts.expectMessage();
+    SaveSoundLists(ctx());
+
+    ASSERT_EQ(program.prompts.shown().size(), 1u);
+    EXPECT_EQ(program.prompts.shown()[0].text,
+              "The sound list SNDERR.DAT is larger than 1 MB, far more than such a file holds, "
+              "so it is not replaced and changes to it are lost.");
+    EXPECT_EQ(program.readFile("SNDERR.DAT"), large);
+}
+
 // A link out of the folder, a link to an endless device, a pipe: each is
 // named at load without blocking or reading without end, its defaults are
 // used, and at exit it is not written through.
