@@ -270,12 +270,14 @@ bool isOwnDataName(const QString& name) {
 }
 
 QStringList removeStaleTemporaries(const QString& folder, const QDateTime& now, int olderThanSecs) {
-    static const QRegularExpression temporary(QStringLiteral("^(.+)\\.[A-Za-z0-9]{6}$"));
+    static const QRegularExpression temporary(QStringLiteral("^(.+)\\.([A-Za-z]{6})$"));
+    static const QRegularExpression word(QStringLiteral("^(?:[a-z]{6}|[A-Z]{6}|[A-Z][a-z]{5})$"));
     QStringList removed;
     const QDir dir(folder);
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
         const QRegularExpressionMatch match = temporary.match(name);
-        if (!match.hasMatch() || !isOwnDataName(match.captured(1)))
+        if (!match.hasMatch() || !isOwnDataName(match.captured(1)) ||
+            word.match(match.captured(2)).hasMatch())
             continue;
         const QString path = dir.filePath(name);
         if (kindOf(path) != Kind::Regular)

@@ -91,10 +91,12 @@ private:
 };
 
 // Removes what a killed save of the program's own files left behind: a
-// temporary file named like one of them followed by a dot and six letters or
-// digits (how QSaveFile names it), older than `olderThanSecs` so that a save
-// another copy of the program is making now is never touched. Returns the
-// names removed.
+// temporary file named like one of them followed by a dot and six random
+// letters of both cases (how QSaveFile names it), older than `olderThanSecs`
+// so that a save another copy of the program is making now is never touched.
+// A suffix that reads as a word ("backup", "BEFORE", "Monday") or holds a
+// digit ("week01") is a copy someone made, and is kept. Returns the names
+// removed.
 QStringList removeStaleTemporaries(const QString& folder, const QDateTime& now,
                                    int olderThanSecs = 60);
 

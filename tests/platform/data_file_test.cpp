@@ -127,18 +127,28 @@ TEST_F(DataFile, OnlyStaleTemporariesOfTheProgramsOwnFilesAreRemoved) {
         bool removed;
     };
     const Case cases[] = {
-        {"HROLL.DAT.a1B2c3", 120, true},   {"HROLL.DAT.Zz9xY0", 5, false},
-        {"SNDERR.DAT.XyZ123", 3600, true}, {"SNDNORND.DAT.abcdef", 61, true},
-        {"MATH.TST.q1w2e3", 600, true},    {"notes.txt.abcdef", 600, false},
-        {"HROLL.DAT.abcde", 600, false},   {"HROLL.DAT", 600, false},
-        {"MATH.TST", 600, false},          {"HROLL.DAT.abc-ef", 600, false},
+        {"HROLL.DAT.aQbQTD", 120, true},
+        {"HROLL.DAT.KJztlS", 5, false},
+        {"SNDERR.DAT.XZougN", 3600, true},
+        {"SNDNORND.DAT.abCdef", 61, true},
+        {"MATH.TST.qocqzI", 600, true},
+        {"notes.txt.KJztlS", 600, false},
+        {"HROLL.DAT.abcde", 600, false},
+        {"HROLL.DAT", 600, false},
+        {"MATH.TST", 600, false},
+        {"HROLL.DAT.abc-ef", 600, false},
+        // Copies a teacher made: a word or a digit in the suffix.
+        {"HROLL.DAT.backup", 600, false},
+        {"ANNA.RLT.BEFORE", 600, false},
+        {"MATH.TST.Monday", 600, false},
+        {"HROLL.DAT.week01", 600, false},
     };
     for (const Case& c : cases) {
         write(c.name, "x");
         age(c.name, c.ageSecs);
     }
-    ASSERT_TRUE(QFile::link(path("HROLL.DAT"), path("HROLL.DAT.lnk123")));
-    age("HROLL.DAT.lnk123", 600);
+    ASSERT_TRUE(QFile::link(path("HROLL.DAT"), path("HROLL.DAT.lnkTmp")));
+    age("HROLL.DAT.lnkTmp", 600);
 
     const QStringList removed =
         datafile::removeStaleTemporaries(dir.path(), QDateTime::currentDateTime());
@@ -146,7 +156,7 @@ TEST_F(DataFile, OnlyStaleTemporariesOfTheProgramsOwnFilesAreRemoved) {
         EXPECT_EQ(removed.contains(c.name), c.removed) << c.name;
         EXPECT_EQ(QFile::exists(path(c.name)), !c.removed) << c.name;
     }
-    EXPECT_TRUE(QFileInfo(path("HROLL.DAT.lnk123")).isSymLink());
+    EXPECT_TRUE(QFileInfo(path("HROLL.DAT.lnkTmp")).isSymLink());
 }
 
 TEST(DataFolder, TheFolderComesFromTheOptionThenTheEnvironment) {
