@@ -50,8 +50,9 @@ void runTimesTablePractice(AppContext& ctx) {
     if (ctx.ending())
         return;
     const double m = basic::answerValue(typed);
-    // A value too large for any number ("1e999") can make no card either.
-    if (typed.isEmpty() || m == 0 || !std::isfinite(m)) {
+    // A value too large for any number ("1e999"), or one whose products are
+    // ("1e308", whose 2 x would read as 0), can make no card either.
+    if (typed.isEmpty() || m == 0 || !std::isfinite(12 * m)) {
         card.showPracticeStopButton(false);
         card.hide();
         ctx.windows.show(WindowId::TESTMENU);

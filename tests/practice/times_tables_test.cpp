@@ -121,7 +121,7 @@ TEST_F(TimesTableTest, MultiplierSevenRunsThroughTheTableAndRoundAgain) {
 }
 
 TEST_F(TimesTableTest, AnUnusableMultiplierReturnsToTheTestingMenu) {
-    for (const char* answer : {"", "0", "abc", " 0.0", "1e999"}) {
+    for (const char* answer : {"", "0", "abc", " 0.0", "1e999", "1e308", "-1e308"}) {
         SCOPED_TRACE(answer);
         program.prompts.expectInput(QString::fromLatin1(answer));
         runTimesTablePractice(ctx());
