@@ -97,7 +97,8 @@ void Form4::SSPanel1Click(int index) {
     try {
         if (const std::optional<QString> path =
                 ctx_.prompts.openFile(tr("Select a sound for %1").arg(caption),
-                                      QStringLiteral("*.WAV"), QStringLiteral("*.WAV")))
+                                      QStringLiteral("*.WAV"), QStringLiteral("*.WAV"));
+            path && !refuseUnkeepableSoundName(ctx_, *path))
             chosen = QFile::encodeName(*path);
     } catch (const std::bad_alloc&) {
         PlaySoundFile(ctx_, ctx_.state.ErrorSound);

@@ -170,7 +170,7 @@ void Form7::addSound() {
                                         "Shut off other applications and try again."),
             msgbox::kOkOnly, QCoreApplication::translate("Messages", "Error Message"));
     }
-    if (chosen) {
+    if (chosen && !refuseUnkeepableSoundName(ctx_, *chosen)) {
         entries[row] = QFile::encodeName(*chosen);
         List2->item(row)->setText(*chosen);
     }

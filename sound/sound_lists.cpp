@@ -126,6 +126,19 @@ QList<QByteArray> soundFileLines(const QByteArray& bytes) {
     return lines;
 }
 
+bool refuseUnkeepableSoundName(AppContext& ctx, const QString& path) {
+    if (!path.contains(QLatin1Char('\n')) && !path.contains(QLatin1Char('\r')))
+        return false;
+    ctx.prompts.messageBox(
+        QCoreApplication::translate("Messages",
+                                    "The name of the sound file %1 has a line break in it, which "
+                                    "a sound list cannot keep. Rename the file and choose it "
+                                    "again.")
+            .arg(path),
+        msgbox::kOkExclamation);
+    return true;
+}
+
 bool isFreeSlot(const SoundName& slot) {
     return slot.isEmpty() || slot == kEmptyMarker;
 }

@@ -50,5 +50,10 @@ QList<QByteArray> soundFileLines(const QByteArray& bytes);
 // The largest sound list file read: ten names take a few hundred bytes.
 constexpr qint64 kLargestSoundList = 1024 * 1024;
 
+// Whether a chosen sound file's name cannot be kept in a list, whose file
+// holds one name a line: a name with a line break in it is told in a message
+// and refused.
+bool refuseUnkeepableSoundName(AppContext& ctx, const QString& path);
+
 // A slot holding "" or "EMPTY" is free.
 bool isFreeSlot(const SoundName& slot);

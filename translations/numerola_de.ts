@@ -1436,6 +1436,10 @@ Bitte wähle im Hauptmenü „Grenzen“ und ändere sie.</translation>
         <source>The test could not be saved in the file %1: %2</source>
         <translation>Der Test konnte nicht in der Datei %1 gespeichert werden: %2</translation>
     </message>
+    <message>
+        <source>The name of the sound file %1 has a line break in it, which a sound list cannot keep. Rename the file and choose it again.</source>
+        <translation>Der Name der Klangdatei %1 enthält einen Zeilenumbruch, den eine Klangliste nicht speichern kann. Benenne die Datei um und wähle sie noch einmal.</translation>
+    </message>
 </context>
 <context>
     <name>NUMREG7</name>

@@ -1436,6 +1436,10 @@ Elige Límites en el menú y cámbialos.</translation>
         <source>The test could not be saved in the file %1: %2</source>
         <translation>No se pudo guardar la prueba en el archivo %1: %2</translation>
     </message>
+    <message>
+        <source>The name of the sound file %1 has a line break in it, which a sound list cannot keep. Rename the file and choose it again.</source>
+        <translation>El nombre del archivo de sonido %1 tiene un salto de línea, que una lista de sonidos no puede guardar. Cambia el nombre del archivo y vuelve a elegirlo.</translation>
+    </message>
 </context>
 <context>
     <name>NUMREG7</name>

@@ -1436,6 +1436,10 @@ Choisis Limites dans le menu et change-les.</translation>
         <source>The test could not be saved in the file %1: %2</source>
         <translation>Le test n&apos;a pas pu être enregistré dans le fichier %1 : %2</translation>
     </message>
+    <message>
+        <source>The name of the sound file %1 has a line break in it, which a sound list cannot keep. Rename the file and choose it again.</source>
+        <translation>Le nom du fichier son %1 contient un saut de ligne, qu&apos;une liste de sons ne peut pas garder. Renomme le fichier et choisis-le à nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>NUMREG7</name>

@@ -138,6 +138,27 @@ TEST_F(DefaultSoundsTest, NoLeavesEverySoundButThePickOfTheInformationCue) {
 
 // The cues may pick new information and question sounds meanwhile; a cancel
 // puts back the sound the question named.
+// A list file holds one name a line, so a name with a line break in it
+// would shift every line after it at the next start.
+TEST_F(DefaultSoundsTest, AFileNameWithALineBreakIsRefusedAndTheShownSoundStays) {
+    useDistinctSounds();
+    Form4& form = open();
+    program.prompts.expectMessage(msgbox::kYes);
+    program.prompts.expectOpenFile(QStringLiteral("/snd/My\nSounds/a.wav"));
+    program.prompts.expectMessage();
+    clickOn(controlAt<Panel3D>(&form, QStringLiteral("SSPanel1"), 0));
+
+    ASSERT_EQ(program.prompts.shown().size(), 3u);
+    EXPECT_EQ(program.prompts.shown()[2].text,
+              "The name of the sound file /snd/My\nSounds/a.wav has a line break in it, which a "
+              "sound list cannot keep. Rename the file and choose it again.");
+    EXPECT_EQ(program.prompts.shown()[2].buttons, msgbox::kOkExclamation);
+    EXPECT_EQ(state().ErrorSound, "ERROR.WAV");
+    SaveSoundLists(ctx());
+    EXPECT_EQ(program.readFile("SNDNORND.DAT"),
+              crlfLines({"CONGRATS.WAV", "QUESTION.WAV", "ERROR.WAV", "CORRECT.WAV", "INFO.WAV"}));
+}
+
 TEST_F(DefaultSoundsTest, CancelAfterYesPutsBackTheSoundTheQuestionNamed) {
     SoundFiles files;
     files.current = {"CONGRATS.WAV", "QUESTION.WAV", "ERROR.WAV", "CORRECT.WAV", "INFO.WAV"};

@@ -176,6 +176,23 @@ TEST_F(SoundListEditorTest, ADialogThatRunsOutOfMemoryIsToldAndTheSlotStaysFree)
     EXPECT_TRUE(form.isVisible());
 }
 
+TEST_F(SoundListEditorTest, AFileNameWithALineBreakIsRefusedAndTheSlotStaysFree) {
+    startInEmptyDirectory(program);
+    Form7& form = open();
+    clickLine(control<QListWidget>(&form, QStringLiteral("List2")), 1);
+
+    program.prompts.expectOpenFile(QStringLiteral("/snd/My\r\nSounds/a.wav"));
+    program.prompts.expectMessage();
+    clickOn(control<Panel3D>(&form, QStringLiteral("Command2")));
+
+    ASSERT_EQ(program.prompts.shown().size(), 2u);
+    EXPECT_TRUE(program.prompts.shown()[1].text.startsWith("The name of the sound file"));
+    EXPECT_EQ(state().ErrorSoundList[1], "EMPTY");
+    EXPECT_EQ(control<QListWidget>(&form, QStringLiteral("List2"))->item(1)->text(),
+              QStringLiteral("EMPTY"));
+    EXPECT_TRUE(form.isVisible());
+}
+
 TEST_F(SoundListEditorTest, RemoveFreesTheSelectedSlotButNeverTheLastUsedOne) {
     SoundFiles files;
     files.question = {"Q0.WAV", "", "Q2.WAV", "", ""};
