@@ -26,10 +26,13 @@ ResultRecord recordFromBytes(const QByteArray& bytes) {
     return record;
 }
 
-std::optional<std::vector<ResultRecord>> readResultsFile(const QString& path, QString* problem) {
+std::optional<std::vector<ResultRecord>> readResultsFile(const QString& path, QString* problem,
+                                                         QByteArray* bytes) {
     // One read of the whole file: a file that cannot be read to its end
     // gives nothing rather than a partial list with a wrong average.
     const datafile::ReadResult file = datafile::readWhole(path, kLargestResultsFile);
+    if (bytes)
+        bytes->clear();
     if (file.status != datafile::Status::Read) {
         if (problem && file.status != datafile::Status::Missing)
             *problem = datafile::describe(QFileInfo(path).fileName(), file);
@@ -40,6 +43,8 @@ std::optional<std::vector<ResultRecord>> readResultsFile(const QString& path, QS
     records.reserve(static_cast<size_t>(count));
     for (qint64 i = 0; i < count; ++i)
         records.push_back(recordFromBytes(file.bytes.mid(i * kRecordBytes, kRecordBytes)));
+    if (bytes)
+        *bytes = file.bytes;
     return records;
 }
 

@@ -7,6 +7,7 @@
 #include "core/state.h"
 #include "records/result_record.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <optional>
@@ -28,9 +29,12 @@ constexpr qint64 kLargestResultsFile = 1000000LL * 41;
 // The records of a results file. Nothing when the file does not exist or is
 // refused: a link, a folder, a pipe or a device in its place, a file larger
 // than kLargestResultsFile or one that cannot be read; for a refused file
-// `problem` (when given) says why, naming it.
+// `problem` (when given) says why, naming it. `bytes` (when given) gets the
+// file's bytes as read, a partial record at the end too, so that a reader can
+// tell later whether the file still holds what it showed.
 std::optional<std::vector<ResultRecord>> readResultsFile(const QString& path,
-                                                         QString* problem = nullptr);
+                                                         QString* problem = nullptr,
+                                                         QByteArray* bytes = nullptr);
 
 // The text of 8-bit record bytes: Windows-1252, so files written on Windows
 // read right; a byte that stands for no character there becomes U+FFFD.

@@ -16,7 +16,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
+#include <algorithm>
 #include <limits>
+
+namespace {
+
+Integer recordCountOf(const std::vector<ResultRecord>& records) {
+    return static_cast<Integer>(
+        std::min<size_t>(records.size(), std::numeric_limits<Integer>::max()));
+}
+
+}  // namespace
 
 Form2::Form2(AppContext& ctx) : ctx_(ctx) {
     setObjectName(QStringLiteral("Form2"));
@@ -68,16 +78,58 @@ void Form2::clearList() {
         msgbox::kOkCancelExclamation, tr("New Test Results"));
     if (answer != msgbox::kOk)
         return;
-    List1->clear();
+    // Another copy of the program sharing the folder may be storing a result
+    // for this student: it appends under the folder's lock, so the file is
+    // looked at again and deleted under that lock too, waited for as storing
+    // a result waits, again as often as asked.
     const QString path = ctx_.state.TestFilePath;
-    QFile file(path);
-    // A file that is already gone (a second Clear list) needs no word.
-    if (!file.exists() || file.remove())
+    for (;;) {
+        const datafile::FolderLock lock(QFileInfo(path).absolutePath(), lockWaitMs);
+        if (lock.locked()) {
+            clearShownFile(path);
+            return;
+        }
+        const int again = ctx_.prompts.messageBox(
+            lock.problem() + QStringLiteral("  ") +
+                tr("Click OK to try again, or Cancel to leave the results list as it is."),
+            msgbox::kOkCancelExclamation);
+        if (again != msgbox::kOk)
+            return;
+    }
+}
+
+void Form2::clearShownFile(const QString& path) {
+    QString problem;
+    QByteArray bytes;
+    const std::optional<std::vector<ResultRecord>> records =
+        results::readResultsFile(path, &problem, &bytes);
+    // Results stored since the list was shown have not been seen: they are
+    // listed, and kept. A file that holds no whole record has none to lose.
+    if (records && !records->empty() && bytes != shownBytes_) {
+        shownBytes_ = bytes;
+        List1->clear();
+        listRecords(*records);
+        ctx_.prompts.messageBox(tr("New results were stored for this student after the list was "
+                                   "shown, so nothing was cleared. The list now shows them all."),
+                                msgbox::kOkExclamation, tr("New Test Results"));
         return;
+    }
+    List1->clear();
+    // A file that is already gone (a second Clear list) needs no word.
+    if (!records && problem.isEmpty()) {
+        shownBytes_.clear();
+        return;
+    }
+    // A file that cannot be read is kept: what it holds is not known.
+    QFile file(path);
+    if (records && file.remove()) {
+        shownBytes_.clear();
+        return;
+    }
     ctx_.prompts.messageBox(
         tr("The results file %1 could not be deleted (%2). The results are still "
            "stored in it.")
-            .arg(QDir::toNativeSeparators(path), file.errorString()),
+            .arg(QDir::toNativeSeparators(path), records ? file.errorString() : problem),
         msgbox::kOkExclamation, tr("New Test Results"));
 }
 
@@ -96,7 +148,7 @@ void Form2::ShowStudentResults() {
     }
     ctx_.state.TestFilePath = *path;
     Panel3d2->setCaption(tr("Test record for %1").arg(results::studentName(*path)));
-    const std::optional<std::vector<ResultRecord>> records = readRecords(*path);
+    const std::optional<std::vector<ResultRecord>> records = readRecords(*path, &shownBytes_);
     if (!records) {
         continueToMenu();
         return;
@@ -123,14 +175,14 @@ std::optional<QString> Form2::chooseResultsFile() {
     return chosen;
 }
 
-std::optional<std::vector<ResultRecord>> Form2::readRecords(const QString& path) {
+std::optional<std::vector<ResultRecord>> Form2::readRecords(const QString& path,
+                                                            QByteArray* bytes) {
     // A file that cannot be read shows no list (no list is better than one
     // whose average is wrong) and is named with what is wrong.
     QString problem;
     std::vector<ResultRecord> records =
-        results::readResultsFile(path, &problem).value_or(std::vector<ResultRecord>{});
-    ctx_.state.RecordCount =
-        static_cast<Integer>(std::min<size_t>(records.size(), std::numeric_limits<Integer>::max()));
+        results::readResultsFile(path, &problem, bytes).value_or(std::vector<ResultRecord>{});
+    ctx_.state.RecordCount = recordCountOf(records);
     if (!problem.isEmpty()) {
         ctx_.prompts.messageBox(
             tr("The results file %1, so its results cannot be shown.").arg(problem),
@@ -151,6 +203,7 @@ void Form2::listRecords(const std::vector<ResultRecord>& records) {
     for (const ResultRecord& record : records)
         rows.append(results::rowText(record));
     List1->addItems(rows);
+    ctx_.state.RecordCount = recordCountOf(records);
     ctx_.state.ResultRecord = records.back();
     Panel3d3->setCaption(results::averageText(records));
 }

@@ -5,7 +5,9 @@
 
 #include "core/state.h"
 #include "core/window_set.h"
+#include "platform/data_file.h"
 
+#include <QByteArray>
 #include <QWidget>
 #include <optional>
 #include <vector>
@@ -29,18 +31,29 @@ public:
     // TestFilePath holding the results file's path.
     void ShowStudentResults();
 
+    // How long Clear list waits for the folder's lock before it asks.
+    int lockWaitMs = datafile::kLockWaitMs;
+
 private:
     // The results file the teacher picks: a typed name that matches a
     // student's file in all but letter case and trailing blanks and dots
     // opens that file. Nothing when the dialog is cancelled.
     std::optional<QString> chooseResultsFile();
-    // The records of the file, or nothing (told) when there is none to show.
-    std::optional<std::vector<ResultRecord>> readRecords(const QString& path);
+    // The records of the file, or nothing (told) when there is none to show;
+    // `bytes` gets what the file held.
+    std::optional<std::vector<ResultRecord>> readRecords(const QString& path, QByteArray* bytes);
     void listRecords(const std::vector<ResultRecord>& records);
+    // Asks, then takes the folder's lock (asking again while another copy of
+    // the program holds it) and clears the file under it.
     void clearList();
+    // Deletes the results file when it still holds what the list shows;
+    // when results were stored since, lists them and deletes nothing.
+    void clearShownFile(const QString& path);
     void continueToMenu();
 
     AppContext& ctx_;
+    // The results file's bytes that the list shows; empty once cleared.
+    QByteArray shownBytes_;
 
     Panel3D* Panel3d2 = nullptr;    // heading with the student's name
     Panel3D* SSPanel2 = nullptr;    // column headings

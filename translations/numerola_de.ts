@@ -697,6 +697,14 @@ Du kannst weiter üben.</translation>
         <source>There are no results for this student.</source>
         <translation>Für dieses Kind gibt es keine Ergebnisse.</translation>
     </message>
+    <message>
+        <source>Click OK to try again, or Cancel to leave the results list as it is.</source>
+        <translation>Klicke auf OK, um es noch einmal zu versuchen, oder auf Abbrechen, um die Ergebnisliste zu lassen, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>New results were stored for this student after the list was shown, so nothing was cleared. The list now shows them all.</source>
+        <translation>Nachdem die Liste gezeigt wurde, sind neue Ergebnisse für dieses Kind gespeichert worden. Deshalb wurde nichts gelöscht. Die Liste zeigt jetzt alle Ergebnisse.</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>

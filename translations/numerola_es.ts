@@ -697,6 +697,14 @@ Puedes seguir practicando.</translation>
         <source>There are no results for this student.</source>
         <translation>No hay resultados de este alumno.</translation>
     </message>
+    <message>
+        <source>Click OK to try again, or Cancel to leave the results list as it is.</source>
+        <translation>Haz clic en Aceptar para intentarlo de nuevo, o en Cancelar para dejar la lista de resultados como está.</translation>
+    </message>
+    <message>
+        <source>New results were stored for this student after the list was shown, so nothing was cleared. The list now shows them all.</source>
+        <translation>Se guardaron nuevos resultados de este alumno después de mostrar la lista, así que no se borró nada. Ahora la lista los muestra todos.</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>

@@ -697,6 +697,14 @@ Tu peux continuer à t&apos;entraîner.</translation>
         <source>There are no results for this student.</source>
         <translation>Il n&apos;y a pas de résultats pour cet élève.</translation>
     </message>
+    <message>
+        <source>Click OK to try again, or Cancel to leave the results list as it is.</source>
+        <translation>Clique sur OK pour réessayer, ou sur Annuler pour laisser la liste des résultats telle quelle.</translation>
+    </message>
+    <message>
+        <source>New results were stored for this student after the list was shown, so nothing was cleared. The list now shows them all.</source>
+        <translation>De nouveaux résultats de cet élève ont été enregistrés après l&apos;affichage de la liste : rien n&apos;a donc été effacé. La liste les montre maintenant tous.</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>

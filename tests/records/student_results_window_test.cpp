@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/student_results_window.h"
+#include "platform/data_file.h"
 #include "platform/panel3d.h"
 #include "platform/twips.h"
+#include "records/result_record.h"
+#include "records/results_file.h"
 #include "tests/support/test_program.h"
 
+#include <QElapsedTimer>
 #include <QListWidget>
+#include <optional>
 
 namespace {
 
@@ -56,6 +61,24 @@ protected:
     }
 
     void clickPanel(const char* name) { clickOn(control<Panel3D>(form2(), QLatin1String(name))); }
+
+    // Another copy of the program stores a result in the shared folder, as
+    // storing at the results window's Continue does: appended under the lock.
+    void storeElsewhere(const QString& name, const QByteArray& record) {
+        const datafile::FolderLock lock(program.dir());
+        ASSERT_TRUE(lock.locked());
+        storeWhileLocked(name, record);
+    }
+    void storeWhileLocked(const QString& name, const QByteArray& record) {
+        QString error;
+        ASSERT_TRUE(
+            results::appendRecord(program.path(name), results::recordFromBytes(record), &error))
+            << error.toStdString();
+    }
+
+    const QString kNewResults = QStringLiteral(
+        "New results were stored for this student after the list was shown, so nothing was "
+        "cleared. The list now shows them all.");
 };
 
 TEST_F(StudentResults, AskForTheFileWithTheQuestionSoundAndTheRltPreset) {
@@ -206,6 +229,110 @@ TEST_F(StudentResults, ClearListSaysSoWhenTheFileCannotBeDeleted) {
     EXPECT_TRUE(message.text.contains(QStringLiteral("could not be deleted")));
     EXPECT_EQ(message.buttons, msgbox::kOkExclamation);
     EXPECT_TRUE(form2()->isVisible());
+}
+
+TEST_F(StudentResults, ClearListKeepsAResultStoredElsewhereAfterTheListWasShown) {
+    const QByteArray shown = recordBytes("90", "12-13-20", "A");
+    const QByteArray stored = recordBytes("75", "12-14-20", "B");
+    program.writeFile(QStringLiteral("HAL.RLT"), shown);
+    open(QStringLiteral("HAL.RLT"));
+    program.prompts.clear();
+    ASSERT_EQ(rowsOf(form2()).size(), 1);
+    storeElsewhere(QStringLiteral("HAL.RLT"), stored);
+
+    program.prompts.expectMessage(msgbox::kOk).expectMessage();
+    clickPanel("Command3d1");
+
+    EXPECT_EQ(program.readFile(QStringLiteral("HAL.RLT")), shown + stored);
+    ASSERT_EQ(program.prompts.shown().size(), 2u);
+    const PromptRecord& message = program.prompts.shown()[1];
+    EXPECT_EQ(message.text, kNewResults);
+    EXPECT_EQ(message.caption, QStringLiteral("New Test Results"));
+    EXPECT_EQ(message.buttons, msgbox::kOkExclamation);
+    // The list as the file now is, with its average.
+    EXPECT_EQ(rowsOf(form2()), (QStringList{results::rowText(results::recordFromBytes(shown)),
+                                            results::rowText(results::recordFromBytes(stored))}));
+    EXPECT_EQ(control<Panel3D>(form2(), QStringLiteral("Panel3d3"))->caption(),
+              QStringLiteral("Test Average 83%"));
+    EXPECT_EQ(state().RecordCount, 2);
+
+    // Now that the list shows them all, Clear list clears them.
+    program.prompts.expectMessage(msgbox::kOk);
+    clickPanel("Command3d1");
+    EXPECT_EQ(program.prompts.shown().size(), 3u);
+    EXPECT_FALSE(QFile::exists(program.path(QStringLiteral("HAL.RLT"))));
+    EXPECT_TRUE(rowsOf(form2()).isEmpty());
+
+    // A result stored after that comes in a new file, which the empty list
+    // has not shown either.
+    storeElsewhere(QStringLiteral("HAL.RLT"), stored);
+    program.prompts.expectMessage(msgbox::kOk).expectMessage();
+    clickPanel("Command3d1");
+    EXPECT_EQ(program.prompts.shown().back().text, kNewResults);
+    EXPECT_EQ(program.readFile(QStringLiteral("HAL.RLT")), stored);
+    EXPECT_EQ(rowsOf(form2()).size(), 1);
+}
+
+TEST_F(StudentResults, ClearListWaitsForALockHeldElsewhereAndAsksAsStoringDoes) {
+    const QByteArray bytes = recordBytes("90", "12-13-20", "A");
+    program.writeFile(QStringLiteral("IDA.RLT"), bytes);
+    open(QStringLiteral("IDA.RLT"));
+    program.prompts.clear();
+    ctx().windows.get<Form2>().lockWaitMs = 200;
+    // Another computer is storing, and does not finish.
+    program.writeFile(datafile::kLockFileName, "4242\nnumerola\nschool-pc-7\n");
+
+    program.prompts.expectMessage(msgbox::kOk)
+        .expectMessage(msgbox::kOk)
+        .expectMessage(msgbox::kCancel);
+    QElapsedTimer clock;
+    clock.start();
+    clickPanel("Command3d1");
+
+    // Each try waited for the lock before it asked.
+    EXPECT_GE(clock.elapsed(), 2 * 200);
+    ASSERT_EQ(program.prompts.shown().size(), 3u);
+    for (size_t i : {1u, 2u}) {
+        const PromptRecord& message = program.prompts.shown()[i];
+        EXPECT_EQ(message.text,
+                  QStringLiteral("Another copy of Numerola (on the computer school-pc-7) is "
+                                 "storing results in this folder and has not finished; its lock "
+                                 "file NUMEROLA.LCK is in the way.  Click OK to try again, or "
+                                 "Cancel to leave the results list as it is."));
+        EXPECT_EQ(message.buttons, msgbox::kOkCancelExclamation);
+    }
+    EXPECT_EQ(program.readFile(QStringLiteral("IDA.RLT")), bytes);
+    EXPECT_EQ(rowsOf(form2()).size(), 1);
+    EXPECT_TRUE(form2()->isVisible());
+}
+
+// The copy holding the lock has the file open and is writing to it: had the
+// file been deleted meanwhile, its result would have gone into a deleted file.
+TEST_F(StudentResults, ClearListTriedAgainAfterAStoreElsewhereKeepsWhatWasStored) {
+    const QByteArray shown = recordBytes("90", "12-13-20", "A");
+    const QByteArray stored = recordBytes("80", "12-14-20", "B");
+    program.writeFile(QStringLiteral("JO.RLT"), shown);
+    open(QStringLiteral("JO.RLT"));
+    program.prompts.clear();
+    ctx().windows.get<Form2>().lockWaitMs = 200;
+    std::optional<datafile::FolderLock> held(std::in_place, program.dir());
+    ASSERT_TRUE(held->locked());
+
+    program.prompts.expectMessage(msgbox::kOk)
+        .expectMessage(msgbox::kOk)
+        .whileOpen([&] {
+            EXPECT_EQ(program.readFile(QStringLiteral("JO.RLT")), shown);
+            storeWhileLocked(QStringLiteral("JO.RLT"), stored);
+            held.reset();
+        })
+        .expectMessage();
+    clickPanel("Command3d1");
+
+    ASSERT_EQ(program.prompts.shown().size(), 3u);
+    EXPECT_EQ(program.prompts.shown()[1].buttons, msgbox::kOkCancelExclamation);
+    EXPECT_EQ(program.prompts.shown()[2].text, kNewResults);
+    EXPECT_EQ(program.readFile(QStringLiteral("JO.RLT")), shown + stored);
+    EXPECT_EQ(rowsOf(form2()).size(), 2);
 }
 
 TEST_F(StudentResults, EveryControlSitsAtItsPlace) {
