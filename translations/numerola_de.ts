@@ -1436,6 +1436,11 @@ Bitte wähle im Hauptmenü „Grenzen“ und ändere sie.</translation>
         <source>The test could not be saved in the file %1: %2</source>
         <translation>Der Test konnte nicht in der Datei %1 gespeichert werden: %2</translation>
     </message>
+    <message>
+        <source>The test could not be saved: %1 %2, so it is left as it is.</source>
+        <comment>%1: the file&apos;s name; %2: what is wrong with it</comment>
+        <translation>Der Test konnte nicht gespeichert werden: %1 %2, deshalb bleibt die Datei, wie sie ist.</translation>
+    </message>
 </context>
 <context>
     <name>NUMREG7</name>

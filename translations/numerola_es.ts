@@ -1436,6 +1436,11 @@ Elige Límites en el menú y cámbialos.</translation>
         <source>The test could not be saved in the file %1: %2</source>
         <translation>No se pudo guardar la prueba en el archivo %1: %2</translation>
     </message>
+    <message>
+        <source>The test could not be saved: %1 %2, so it is left as it is.</source>
+        <comment>%1: the file&apos;s name; %2: what is wrong with it</comment>
+        <translation>No se pudo guardar la prueba: %1 %2, así que se deja como está.</translation>
+    </message>
 </context>
 <context>
     <name>NUMREG7</name>

@@ -1436,6 +1436,11 @@ Choisis Limites dans le menu et change-les.</translation>
         <source>The test could not be saved in the file %1: %2</source>
         <translation>Le test n&apos;a pas pu être enregistré dans le fichier %1 : %2</translation>
     </message>
+    <message>
+        <source>The test could not be saved: %1 %2, so it is left as it is.</source>
+        <comment>%1: the file&apos;s name; %2: what is wrong with it</comment>
+        <translation>Le test n&apos;a pas pu être enregistré : %1 %2, on n&apos;y touche donc pas.</translation>
+    </message>
 </context>
 <context>
     <name>NUMREG7</name>
