@@ -406,6 +406,12 @@ void ProgressWindow::makeTest() {
                     QStringLiteral("%1 %2.TST").arg(student_.name, nameOf(operation).toLower()));
     if (!path)
         return;
+    // A test file like the editor's: a link is not written through, and what
+    // is not a plain test file is left as it is.
+    if (const std::optional<QString> problem = testfile::saveProblem(*path)) {
+        ctx_.prompts.messageBox(*problem, msgbox::kOkExclamation);
+        return;
+    }
     QString error;
     if (!progress::writeReportFile(*path, testfile::encode(records, int(records.size())), &error)) {
         ctx_.prompts.messageBox(error, msgbox::kOkExclamation);

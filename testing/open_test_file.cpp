@@ -10,15 +10,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <limits>
-
-namespace {
-
-constexpr qint64 kMostRecords = std::numeric_limits<Integer>::max();
-// A test of the most records a test can have, with a partial record after.
-constexpr qint64 kLargestTestFile = kMostRecords * testfile::kRecordBytes + 3;
-
-}  // namespace
 
 void OpenTestFile(AppContext& ctx) {
     ProgramState& s = ctx.state;
@@ -37,7 +28,7 @@ void OpenTestFile(AppContext& ctx) {
     const QString path = *chosen;
     // Only a plain file is read: a pipe would block for ever, a device could
     // be read without end. A file that is missing opens nothing, quietly.
-    const datafile::ReadResult file = datafile::readWhole(path, kLargestTestFile);
+    const datafile::ReadResult file = datafile::readWhole(path, testfile::kLargestTestFile);
     if (file.status == datafile::Status::TooLarge) {
         ctx.prompts.messageBox(
             QCoreApplication::translate(

@@ -190,6 +190,16 @@ bool Form5::saveTest() {
     if (name.isEmpty())
         return false;
     const QString fileName = name + QStringLiteral(".TST");
+    const auto notSaved = [this](const QString& error) {
+        ctx_.prompts.messageBox(
+            error + QLatin1Char('\n') + tr("The list is kept: you can save it again."),
+            msgbox::kOkExclamation, tr("Message"));
+        return false;
+    };
+    // A link, a folder or a device in the file's place, or a file that cannot
+    // be read, is named before any question about overwriting a test.
+    if (const std::optional<QString> problem = testfile::saveProblem(fileName))
+        return notSaved(*problem);
     // The old file is not deleted first: the new one replaces it whole once
     // written, so a failing save loses neither the list nor the old test.
     if (QFileInfo::exists(fileName) &&
@@ -198,12 +208,8 @@ bool Form5::saveTest() {
             msgbox::kYesNoQuestion, tr("Message")) != msgbox::kYes)
         return false;
     QString error;
-    if (!WriteTestFile(ctx_, fileName, &error)) {
-        ctx_.prompts.messageBox(
-            error + QLatin1Char('\n') + tr("The list is kept: you can save it again."),
-            msgbox::kOkExclamation, tr("Message"));
-        return false;
-    }
+    if (!WriteTestFile(ctx_, fileName, &error))
+        return notSaved(error);
     emptyList();
     return true;
 }

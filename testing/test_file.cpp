@@ -4,6 +4,7 @@
 #include "core/app_context.h"
 #include "core/operation.h"
 #include "platform/basic_text.h"
+#include "platform/data_file.h"
 #include "platform/whole_file.h"
 
 #include <QCoreApplication>
@@ -116,10 +117,27 @@ std::optional<QString> problemWith(const std::vector<ProblemRecord>& records,
     return std::nullopt;
 }
 
+std::optional<QString> saveProblem(const QString& fileName) {
+    // A link would be written through to its target, perhaps outside the
+    // folder; the reader refuses it anyway.
+    const std::optional<QString> problem = datafile::replaceProblem(fileName, kLargestTestFile);
+    if (!problem)
+        return std::nullopt;
+    return QCoreApplication::translate(
+               "Messages", "The test could not be saved: %1 %2, so it is left as it is.",
+               "%1: the file's name; %2: what is wrong with it")
+        .arg(fileName, *problem);
+}
+
 }  // namespace testfile
 
 bool WriteTestFile(AppContext& ctx, const QString& fileName, QString* error) {
     const ProgramState& s = ctx.state;
+    if (const std::optional<QString> problem = testfile::saveProblem(fileName)) {
+        if (error)
+            *error = *problem;
+        return false;
+    }
     QString why;
     if (saveWholeFile(fileName, testfile::encode(s.TestProblems, s.ProblemCount), &why))
         return true;

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -16,6 +17,10 @@ class AppContext;
 namespace testfile {
 
 constexpr int kRecordBytes = 4;
+
+// The largest test file that is read: the most records a test can have, with
+// a partial record after. A larger file is refused unread.
+constexpr qint64 kLargestTestFile = qint64(std::numeric_limits<Integer>::max()) * kRecordBytes + 3;
 
 // Records in file form, two 16-bit little-endian numbers each. Only the first
 // `count` entries are taken; missing ones are written as zero.
@@ -40,9 +45,16 @@ bool answerCanBeTyped(Operation operation, const ProblemRecord& problem);
 std::optional<QString> problemWith(const std::vector<ProblemRecord>& records,
                                    const QString& fileName);
 
+// Why a test may not be saved in the file, as a message naming it, or
+// nothing when it may: what is there is not a plain file (a link, a folder,
+// a pipe, a device), or is a file that cannot be read whole as a test, so
+// what it holds is not known. Whatever is there is left as it is.
+std::optional<QString> saveProblem(const QString& fileName);
+
 }  // namespace testfile
 
 // Writes records 1 to ProblemCount from entries 0 to ProblemCount - 1 of
-// TestProblems into the file, replacing it whole. On failure nothing of an
-// earlier file is lost, and `error` (when given) holds a message that names the file.
+// TestProblems into the file, replacing it whole; what testfile::saveProblem
+// refuses is left as it is. On failure nothing of an earlier file is lost,
+// and `error` (when given) holds a message that names the file.
 bool WriteTestFile(AppContext& ctx, const QString& fileName, QString* error = nullptr);

@@ -1448,6 +1448,11 @@ Bitte wähle im Hauptmenü „Grenzen“ und ändere sie.</translation>
         <source>The name of the sound file %1 has a line break in it, which a sound list cannot keep. Rename the file and choose it again.</source>
         <translation>Der Name der Klangdatei %1 enthält einen Zeilenumbruch, den eine Klangliste nicht speichern kann. Benenne die Datei um und wähle sie noch einmal.</translation>
     </message>
+    <message>
+        <source>The test could not be saved: %1 %2, so it is left as it is.</source>
+        <comment>%1: the file&apos;s name; %2: what is wrong with it</comment>
+        <translation>Der Test konnte nicht gespeichert werden: %1 %2, deshalb bleibt die Datei, wie sie ist.</translation>
+    </message>
 </context>
 <context>
     <name>NUMREG7</name>

@@ -1448,6 +1448,11 @@ Elige Límites en el menú y cámbialos.</translation>
         <source>The name of the sound file %1 has a line break in it, which a sound list cannot keep. Rename the file and choose it again.</source>
         <translation>El nombre del archivo de sonido %1 tiene un salto de línea, que una lista de sonidos no puede guardar. Cambia el nombre del archivo y vuelve a elegirlo.</translation>
     </message>
+    <message>
+        <source>The test could not be saved: %1 %2, so it is left as it is.</source>
+        <comment>%1: the file&apos;s name; %2: what is wrong with it</comment>
+        <translation>No se pudo guardar la prueba: %1 %2, así que se deja como está.</translation>
+    </message>
 </context>
 <context>
     <name>NUMREG7</name>

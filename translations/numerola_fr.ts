@@ -1448,6 +1448,11 @@ Choisis Limites dans le menu et change-les.</translation>
         <source>The name of the sound file %1 has a line break in it, which a sound list cannot keep. Rename the file and choose it again.</source>
         <translation>Le nom du fichier son %1 contient un saut de ligne, qu&apos;une liste de sons ne peut pas garder. Renomme le fichier et choisis-le à nouveau.</translation>
     </message>
+    <message>
+        <source>The test could not be saved: %1 %2, so it is left as it is.</source>
+        <comment>%1: the file&apos;s name; %2: what is wrong with it</comment>
+        <translation>Le test n&apos;a pas pu être enregistré : %1 %2, on n&apos;y touche donc pas.</translation>
+    </message>
 </context>
 <context>
     <name>NUMREG7</name>

@@ -24,6 +24,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -373,4 +374,32 @@ TEST_F(ProgressWindowTest, MakeATestWritesATestFileOfTheShownGridsFactsToPractis
         testfile::decode(program.readFile(QStringLiteral("MARY X.TST")));
     EXPECT_EQ(records, (std::vector<ProblemRecord>{{3, 3}, {9, 9}, {7, 8}, {6, 6}}));
     EXPECT_FALSE(testfile::problemWith(records, QStringLiteral("MARY X.TST")));
+}
+
+// A link where the test would go, to a file outside the folder, is named
+// even after Yes to replacing it, and the file it points to is kept.
+TEST_F(ProgressWindowTest, MakeATestDoesNotWriteThroughALink) {
+    writeMary();
+    ProgressWindow* window = openFromViewer(QStringLiteral("Mary"));
+    ASSERT_TRUE(window);
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    const QString target = outside.filePath(QStringLiteral("notes.txt"));
+    {
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a test");
+    }
+    const QString path = program.path(QStringLiteral("MARY X.TST"));
+    ASSERT_TRUE(QFile::link(target, path));
+    program.prompts.expectSaveFile(path).expectMessage(msgbox::kYes).expectMessage();
+    clickOn(control<QPushButton>(window, QStringLiteral("testButton")));
+    EXPECT_EQ(program.prompts.shown().back().text,
+              QStringLiteral("The test could not be saved: %1 is a link, so it is left as it is.")
+                  .arg(path));
+    EXPECT_EQ(program.prompts.shown().back().buttons, msgbox::kOkExclamation);
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("not a test"));
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
 }

@@ -8,9 +8,13 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -333,6 +337,85 @@ TEST_F(TestEditor, AFailingSaveSaysWhichFileAndKeepsTheList) {
     click("Command3d2");
     ASSERT_NE(form5(), nullptr);
     EXPECT_EQ(lines().size(), 1);
+}
+
+// A link where the test would go, to a test outside the folder: the teacher
+// is told which file and why, and neither the link nor the test it points to
+// changes, even had the editor asked whether to overwrite and been told Yes.
+// The list stays, for OK too, and is saved under another name.
+TEST_F(TestEditor, ALinkInTheTestFilesPlaceIsNamedAndNotWrittenThrough) {
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    const QString target = outside.filePath(QStringLiteral("OTHER.TST"));
+    const QByteArray other = le16({3, 3, 6, 7});
+    {
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(other), other.size());
+    }
+    ASSERT_TRUE(QFile::link(target, program.path(QStringLiteral("LINKED.TST"))));
+    const auto targetBytes = [&] {
+        QFile file(target);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QString told = QStringLiteral(
+        "The test could not be saved: LINKED.TST is a link, so it is left as it is.\n"
+        "The list is kept: you can save it again.");
+    startTest(Addition);
+    add("12", "5");
+    add("7", "8");
+
+    program.prompts.expectInput(QStringLiteral("LINKED")).expectMessage(msgbox::kYes);
+    click("Command3d1");
+    ASSERT_EQ(program.prompts.shown().size(), 2u);
+    const PromptRecord& message = program.prompts.shown().back();
+    EXPECT_EQ(message.text, told);
+    EXPECT_EQ(message.buttons, msgbox::kOkExclamation);
+    EXPECT_EQ(message.caption, QStringLiteral("Message"));
+    EXPECT_EQ(targetBytes(), other);
+    EXPECT_TRUE(QFileInfo(program.path(QStringLiteral("LINKED.TST"))).isSymLink());
+    EXPECT_EQ(lines().size(), 2);
+    EXPECT_EQ(counter(), QStringLiteral(" 2 Problems"));
+    EXPECT_EQ(state().ProblemCount, 3);
+
+    program.prompts.clear();
+    program.prompts.expectMessage(msgbox::kYes)
+        .expectInput(QStringLiteral("LINKED"))
+        .expectMessage();
+    click("Command3d2");
+    ASSERT_NE(form5(), nullptr);
+    EXPECT_EQ(program.prompts.shown().back().text, told);
+    EXPECT_EQ(targetBytes(), other);
+    EXPECT_EQ(lines().size(), 2);
+
+    save(QStringLiteral("SUMS"));
+    EXPECT_EQ(program.readFile(QStringLiteral("SUMS.TST")), le16({1, 1, 12, 5, 7, 8}));
+    EXPECT_EQ(targetBytes(), other);
+}
+
+// A folder where the test would go is named, not asked about as a test to
+// overwrite; it and what it holds stay, and so does the list.
+TEST_F(TestEditor, AFolderInTheTestFilesPlaceIsNamedAndLeftAsItIs) {
+    ASSERT_TRUE(QDir(program.dir()).mkdir(QStringLiteral("SUMS.TST")));
+    program.writeFile(QStringLiteral("SUMS.TST/NOTES.TXT"), "kept");
+    startTest(Subtraction);
+    add("8", "3");
+
+    program.prompts.expectInput(QStringLiteral("SUMS")).expectMessage(msgbox::kYes);
+    click("Command3d1");
+    ASSERT_EQ(program.prompts.shown().size(), 2u);
+    const PromptRecord& message = program.prompts.shown().back();
+    EXPECT_EQ(message.text,
+              QStringLiteral("The test could not be saved: SUMS.TST is a folder, so it is left as "
+                             "it is.\nThe list is kept: you can save it again."));
+    EXPECT_EQ(message.buttons, msgbox::kOkExclamation);
+    const QFileInfo place(program.path(QStringLiteral("SUMS.TST")));
+    EXPECT_TRUE(place.isDir() && !place.isSymLink());
+    EXPECT_EQ(QDir(place.filePath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("NOTES.TXT")});
+    EXPECT_EQ(program.readFile(QStringLiteral("SUMS.TST/NOTES.TXT")), QByteArray("kept"));
+    EXPECT_EQ(lines(), QStringList{QStringLiteral("  8 - 3")});
+    EXPECT_EQ(state().ProblemCount, 2);
 }
 
 // Yes to "save it now?" and then no name, or no to replacing a test of that

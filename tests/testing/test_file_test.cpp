@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -93,6 +95,23 @@ TEST_F(ProgramTest, WriteTestFileWritesTheHeaderAndProblemsWhole) {
     QString error;
     ASSERT_TRUE(WriteTestFile(ctx(), QStringLiteral("ADDS.TST"), &error)) << error.toStdString();
     EXPECT_EQ(program.readFile(QStringLiteral("ADDS.TST")), kAdditionTest);
+}
+
+// A link to no file yet, outside the folder: the writer itself refuses it,
+// so nothing is made at its target.
+TEST_F(ProgramTest, WriteTestFileDoesNotWriteThroughALink) {
+    state().TestProblems = {{2, 2}, {9, 4}};
+    state().ProblemCount = 2;
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    const QString target = outside.filePath(QStringLiteral("SUBS.TST"));
+    ASSERT_TRUE(QFile::link(target, program.path(QStringLiteral("SUBS.TST"))));
+    QString error;
+    EXPECT_FALSE(WriteTestFile(ctx(), QStringLiteral("SUBS.TST"), &error));
+    EXPECT_EQ(error, QStringLiteral("The test could not be saved: SUBS.TST is a link, so it is "
+                                    "left as it is."));
+    EXPECT_FALSE(QFileInfo::exists(target));
+    EXPECT_TRUE(QFileInfo(program.path(QStringLiteral("SUBS.TST"))).isSymLink());
 }
 
 TEST_F(ProgramTest, WriteTestFileReportsAFailureNamingTheFile) {
