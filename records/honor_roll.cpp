@@ -6,17 +6,18 @@
 #include "records/result_record.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 
 namespace honorroll {
 
 Loaded read(const QString& fileName) {
-    // Only the exact name counts, as a search of the directory would find it.
-    const QStringList names = QDir::current().entryList(QDir::Files | QDir::Dirs | QDir::System |
-                                                        QDir::Hidden | QDir::NoDotAndDotDot);
-    if (!names.contains(fileName))
-        return {};
+    // Opened by its name, not looked for in a listing of the folder: a listing
+    // can lack a file that is there (a share that ignores letter case lists
+    // "Hroll.dat", a network client serves a listing cached from before
+    // another machine made it, a listing read fails part-way and QDir tells
+    // no error), and a roll taken for missing is replaced by this window's
+    // entries alone. On a disk that tells letter case apart, "hroll.dat" is
+    // another file and is not read.
     const datafile::ReadResult file = datafile::readWhole(fileName, kLargestFile);
     if (file.status == datafile::Status::Missing)
         return {};

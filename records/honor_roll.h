@@ -26,7 +26,9 @@ struct Loaded {
     QString message;
 };
 
-// Reads the file when the current directory holds one of exactly that name.
+// Reads the file found by its name in the current directory (on a share that
+// ignores letter case, under any case), whether or not a listing of the
+// directory shows it.
 // A link, a folder, a pipe or a device in its place, a file larger than
 // kLargestFile or one that cannot be read is refused (and kept).
 Loaded read(const QString& fileName = kFileName);

@@ -37,7 +37,7 @@ void askTimeLimit(AppContext& ctx) {
 }
 
 void startTestClock(AppContext& ctx) {
-    TestClock::of(ctx);
+    TestClock::of(ctx).restart();
     ctx.state.TestStartDate = testclock::dateTimeText(ctx.clock.now());
     ctx.state.TimerNowText.clear();  // no tick yet
     ctx.windows.get<Form1>().startTestClock();

@@ -25,6 +25,9 @@ public:
     // The clock of the card window, made and tied to its Timer3 on first use.
     static TestClock& of(AppContext& ctx);
 
+    // A new test: its time-up is yet to be told. The test before may have
+    // ended on its time-up, with no tick after it to clear that.
+    void restart() { toldTimeUp_ = false; }
     void tick();
 
 private:

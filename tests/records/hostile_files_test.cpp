@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Files in the class folder that are not what they seem: an honor roll or a
 // results file that is a link, a folder, a pipe or a device, one that is far
-// too large or cannot be read, and lines far longer than any entry. Each is
-// named in a message, nothing blocks or reads without end, and nothing
-// outside the folder or unread is ever written over.
+// too large or cannot be read, one the folder's listing lacks, and lines far
+// longer than any entry. Each is named in a message or read as it is, nothing
+// blocks or reads without end, and nothing outside the folder or unread is
+// ever written over.
 #include "records/honor_roll.h"
 #include "records/result_record.h"
 #include "records/results_file.h"
@@ -130,6 +131,30 @@ TEST_F(HostileFiles, AnHonorRollThatCannotBeReadIsNeverTakenForAMissingOne) {
         EXPECT_TRUE(program.prompts.shown()[0].text.contains("HROLL.DAT cannot be read"));
     }
     EXPECT_EQ(program.readFile("HROLL.DAT"), "Ben 95%\r\n");
+    EXPECT_EQ(QFileInfo(program.path("Anna.RLT")).size(), results::kRecordBytes);
+}
+
+// A folder's listing can lack a file that opening it by its name finds: a
+// share that ignores letter case lists "Hroll.dat", a network client serves a
+// listing from before another machine made the file, a listing read fails
+// part-way and QDir tells no error. A folder that may be entered but not
+// listed stands for them: the honor roll is still read, shown and kept.
+TEST_F(HostileFiles, AnHonorRollTheFolderListingLacksIsStillReadAndKept) {
+    program.writeFile("HROLL.DAT", "Ben 95%\r\n");
+    ASSERT_EQ(chmod(QFile::encodeName(program.dir()).constData(), 0333), 0);
+    {
+        FileRightsAsNobody nobody;
+        ASSERT_TRUE(QDir::current().entryList(QDir::Files).isEmpty());
+        NUMREG7& window = runToResults(0);  // no "wasn't found"
+        QListWidget* list = control<QListWidget>(&window, QStringLiteral("List1"));
+        ASSERT_EQ(list->count(), 2);
+        EXPECT_EQ(list->item(0)->text(), QStringLiteral("Ben 95%"));
+        program.prompts.clear();
+        clickOn(control<Panel3D>(&window, QStringLiteral("Command1")));
+        EXPECT_TRUE(program.prompts.shown().empty());
+    }
+    ASSERT_EQ(chmod(QFile::encodeName(program.dir()).constData(), 0700), 0);
+    EXPECT_EQ(program.readFile("HROLL.DAT"), "Ben 95%\r\nAnna 100%\r\n");
     EXPECT_EQ(QFileInfo(program.path("Anna.RLT")).size(), results::kRecordBytes);
 }
 

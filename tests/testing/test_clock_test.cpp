@@ -164,3 +164,63 @@ TEST_F(ClockTest, ATimedRunStopsWhenTheTimeIsUpLeavingTheCardUnanswered) {
     EXPECT_EQ(state().TestTimeText, QStringLiteral("0"));
     EXPECT_FALSE(control<QTimer>(&card(ctx()), QStringLiteral("Timer3"))->isActive());
 }
+
+// A test that ran out of time ends with no tick after its time-up, so the
+// next timed test must start with its own time-up still to tell: one whose
+// first tick already reaches its limit is stopped there, not run untimed.
+TEST_F(ClockTest, ATestAfterOneThatRanOutOfTimeIsStoppedOnItsFirstTickAtItsLimit) {
+    program.writeFile(QStringLiteral("ADDS.TST"), testFileBytes(1, {{1, 1}, {2, 2}, {3, 3}}));
+    QTimer* timer3 = control<QTimer>(&card(ctx()), QStringLiteral("Timer3"));
+    const int oneSecond = timer3->interval();
+    program.prompts.expectOpenFile(program.path(QStringLiteral("ADDS.TST")))
+        .expectInput(QStringLiteral("Kim"))
+        .expectMessage(msgbox::kNo)
+        .expectMessage(msgbox::kYes)
+        .expectInput(QStringLiteral("00:01:30"));
+    timer3->setInterval(5);
+    UiScript first(ctx());
+    first.when(showing(ctx(), 3, 1, {1, 1}), [&] {
+        program.prompts.expectMessage();
+        program.clock.time = program.clock.time.addSecs(95);
+    });
+    first.start();
+    runTest(ctx());
+    ASSERT_EQ(program.prompts.shown().back().text,
+              QStringLiteral("Your time for this test it up!"));
+    clickOn(control<Panel3D>(&ctx().windows.get<NUMREG7>(), QStringLiteral("Command1")));
+    ASSERT_EQ(state().TestInProgress, False);
+
+    // The second test's first tick comes a second after its start, at its
+    // limit, as the card's own one-second tick does.
+    program.prompts.clear();
+    program.prompts.expectOpenFile(program.path(QStringLiteral("ADDS.TST")))
+        .expectInput(QStringLiteral("Lou"))
+        .expectMessage(msgbox::kYes)
+        .expectInput(QStringLiteral("00:00:01"));
+    timer3->setInterval(oneSecond);
+    UiScript second(ctx());
+    second.when(showing(ctx(), 3, 1, {1, 1}), [&] {
+        program.prompts.expectMessage();
+        program.clock.time = program.clock.time.addSecs(1);
+    });
+    // Without its time-up the pass would wait for answers for ever.
+    QTimer stuck;
+    stuck.setSingleShot(true);
+    QObject::connect(&stuck, &QTimer::timeout, [&] {
+        ADD_FAILURE() << "the second test was not stopped at its limit";
+        ctx().endProgram();
+    });
+    stuck.start(5000);
+    second.start();
+    runTest(ctx());
+    ASSERT_EQ(program.prompts.shown().size(), 5u);
+    EXPECT_EQ(program.prompts.shown().back().text,
+              QStringLiteral("Your time for this test it up!"));
+    EXPECT_EQ(program.prompts.shown().back().caption, QStringLiteral("Out of time"));
+    NUMREG7* shown = ctx().windows.existing<NUMREG7>();
+    ASSERT_TRUE(shown && shown->isVisible());
+    EXPECT_EQ(captionOf(shown, QStringLiteral("Label11")), QStringLiteral(" 0"));
+    EXPECT_EQ(captionOf(shown, QStringLiteral("Label12")), QStringLiteral(" 3"));
+    EXPECT_EQ(captionOf(shown, QStringLiteral("Label17")), QStringLiteral(" 0 minutes  1 seconds"));
+    EXPECT_FALSE(timer3->isActive());
+}
