@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <functional>
 
 using namespace runsupport;
 
@@ -172,9 +173,11 @@ protected:
 
     // Runs the three sums as Mary, answering 2, 5 and 6 (or `answers`), each
     // 3 seconds (or `seconds`) after its card is shown; with `logFails`, the
-    // log's message is expected too.
+    // log's message is expected too. `beforeAnswer` runs as card k (from 0)
+    // is answered, just before the answer is typed.
     void runMarysTest(bool logFails = false, const QStringList& answers = {"2", "5", "6"},
-                      const std::vector<int>& seconds = {3, 3, 3}) {
+                      const std::vector<int>& seconds = {3, 3, 3},
+                      const std::function<void(int)>& beforeAnswer = {}) {
         program.writeFile(QStringLiteral("ADDS.TST"), testFileBytes(1, sums));
         ctx().windows.show(WindowId::TESTMENU);
         if (!QFile::exists(program.path(QStringLiteral("HROLL.DAT"))))
@@ -188,8 +191,10 @@ protected:
         UiScript run(ctx());
         for (int k = 0; k < 3; ++k)
             run.when(showing(ctx(), 3, k + 1, sums[k]),
-                     [this, answer = answers[k], after = seconds[k]] {
+                     [this, k, answer = answers[k], after = seconds[k], beforeAnswer] {
                          program.clock.time = program.clock.time.addSecs(after);
+                         if (beforeAnswer)
+                             beforeAnswer(k);
                          typeAnswer(ctx(), answer);
                      });
         run.start();
@@ -248,10 +253,12 @@ TEST_F(AnswerLogRun, EveryAnswerOfTheTestAndItsRedoIsKept) {
 TEST_F(AnswerLogRun, AnAnswerTheBusyFolderKeptOutIsKeptWithTheNextAndNothingIsSaid) {
     std::optional<datafile::FolderLock> held(std::in_place, program.dir());
     ASSERT_TRUE(held->locked());
-    UiScript release(ctx());
-    release.when(showing(ctx(), 3, 2, sums[1]), [&] { held.reset(); });
-    release.start();
-    runMarysTest();
+    // Given back as the second sum is answered: a script of its own could
+    // come after the answer's wait, and then never see the second card.
+    runMarysTest(false, {"2", "5", "6"}, {3, 3, 3}, [&](int k) {
+        if (k == 1)
+            held.reset();
+    });
     EXPECT_EQ(logMessages(), 0);
     const auto rows = answerlog::readLog(program.path(QStringLiteral("Mary.LOG")));
     ASSERT_TRUE(rows);
