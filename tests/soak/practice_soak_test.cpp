@@ -42,14 +42,16 @@ TEST(PracticeSoak, TenThousandCardsCountRightAndMemoryStaysFlat) {
     elapsed.start();
     QTimer driver;
     QObject::connect(&driver, &QTimer::timeout, [&] {
+        // The fake player's list of the cues played grows with every card
+        // (some 300 KB over the run), which is the test's memory, not the
+        // program's.
+        program.sound.played.clear();
         if (control<QTimer>(&card, QStringLiteral("Timer2"))->isActive() ||
             !control<QLineEdit>(&card, QStringLiteral("Text3"))->text().isEmpty())
             return;  // the pause runs, or the drill has not taken the answer yet
         const int right = s.CorrectCount;
-        if (right == kWarmUpCards && warmMemory < 0) {
-            program.sound.played.clear();
+        if (right == kWarmUpCards && warmMemory < 0)
             warmMemory = residentBytes();
-        }
         if (right >= kCards || elapsed.elapsed() > 100000) {
             driver.stop();
             clickOn(toolbarButton(&card, Form1::kReturnToMenu));
