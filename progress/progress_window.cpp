@@ -159,8 +159,12 @@ void ProgressWindow::fill() {
 // the legend and the note below. A larger font makes the squares and the
 // wrapped lines taller, and the least height the layout gives the window
 // then leaves the column short (the wrapped labels are reckoned at other
-// widths than they get), so the column is measured as it is placed.
+// widths than they get), so the column is measured as it is placed. A
+// window that grew is moved back onto the screen with its frame, so that
+// its row of buttons stays in reach (it grows again while it is open, for
+// another period or another child).
 void ProgressWindow::fitHeight() {
+    const int before = height();
     layout()->activate();  // the window's least size, from what it holds now
     resize(std::max(width(), minimumWidth()), std::max(height(), minimumHeight()));
     layout()->invalidate();
@@ -171,8 +175,13 @@ void ProgressWindow::fitHeight() {
     };
     const int column = grids_->minimumSizeHint().height() + gridColumn_->spacing() +
                        heightOf(legend_) + gridColumn_->spacing() + heightOf(outside_);
-    if (const int shortBy = column - gridColumn_->geometry().height(); shortBy > 0)
-        resize(width(), std::min(height() + shortBy, screen()->availableGeometry().height()));
+    if (const int shortBy = column - gridColumn_->geometry().height(); shortBy > 0) {
+        const int frame = frameGeometry().height() - height();
+        const int room = screen()->availableGeometry().height() - frame;
+        resize(width(), std::max(height(), std::min(height() + shortBy, room)));
+    }
+    if (height() != before)
+        twips::keepWhole(*this);
 }
 
 QString ProgressWindow::summaryText() const {

@@ -14,6 +14,7 @@
 #include "tests/support/test_program.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -190,6 +191,31 @@ TEST_F(ProgressWindowTest, TheGridShowsEachFactsStateWithItsPercentAndATip) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(ctx().windows.existing<ProgressWindow>());
     EXPECT_TRUE(ctx().windows.existing<Form2>()->isVisible());
+}
+
+// A window that grows while it is open (another child with a larger grid,
+// from the class view) keeps its frame on the screen, and so its row of
+// buttons within reach, wherever the teacher had put it.
+TEST_F(ProgressWindowTest, AWindowThatGrowsWhileOpenStaysOnTheScreen) {
+    const QFont usual = QApplication::font();
+    QFont large = usual;
+    large.setPointSizeF(usual.pointSizeF() * 1.5);
+    QApplication::setFont(large);
+    writeResults(QStringLiteral("Ben"), {60});
+    log(QStringLiteral("Ben"), 1, 3, 4, true, 2, Operation::Addition);
+    writeMary();
+    ProgressWindow* window = openFromViewer(QStringLiteral("Ben"));
+    ASSERT_TRUE(window);
+    const QRect screen = window->screen()->availableGeometry();
+    window->move(window->x(), screen.bottom() + 1 - window->frameGeometry().height());
+    const int before = window->height();
+
+    window->showStudent(program.path(QStringLiteral("Mary.RLT")));
+
+    EXPECT_GT(window->height(), before);
+    EXPECT_GE(window->frameGeometry().top(), screen.top());
+    EXPECT_LE(window->frameGeometry().bottom(), screen.bottom());
+    QApplication::setFont(usual);
 }
 
 TEST_F(ProgressWindowTest, ThePeriodChangesTheFiguresTheGridAndTheFactsToPractise) {
