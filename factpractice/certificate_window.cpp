@@ -3,6 +3,7 @@
 
 #include "core/app_context.h"
 #include "factpractice/session_summary.h"
+#include "platform/language.h"
 #include "platform/panel3d.h"
 #include "platform/printer.h"
 #include "platform/prompts.h"
@@ -11,7 +12,6 @@
 #include "platform/window_style.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <QTextBrowser>
 #include <QTextDocument>
 
@@ -55,9 +55,8 @@ void CertificateWindow::showCertificate(const QString& student, Operation operat
 }
 
 QString CertificateWindow::html() const {
-    return factpractice::certificateHtml(
-        student_, operation_, range_,
-        QLocale().toString(date_, QCoreApplication::translate("Dates", "d MMMM yyyy")));
+    return factpractice::certificateHtml(student_, operation_, range_,
+                                         language::longDateText(date_));
 }
 
 QString CertificateWindow::documentName() const {

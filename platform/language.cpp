@@ -127,6 +127,15 @@ QString dateText(const QDate& date, const QString& englishFormat) {
     return QLocale().toString(date, QLocale::ShortFormat);
 }
 
+QString longDateText(const QDate& date) {
+    const QString format = QCoreApplication::translate("Dates", "d MMMM yyyy");
+    // English keeps its own month names on a desktop of another language,
+    // whose locale is the default then.
+    if (current() == kEnglish)
+        return QLocale(QLocale::English).toString(date, format);
+    return QLocale().toString(date, format);
+}
+
 QString dateFormat(const QString& englishFormat) {
     if (current() == kEnglish)
         return englishFormat;

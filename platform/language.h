@@ -55,6 +55,10 @@ bool singular(int count);
 // format of the reader's locale ("05.03.24" in German).
 QString dateText(const QDate& date, const QString& englishFormat);
 QString dateTimeText(const QDateTime& time, const QString& englishFormat);
+// A day written out in full as the language spoken writes it: "14 December
+// 2026" in English whatever the desktop's language, "14. Dezember 2026" in
+// German.
+QString longDateText(const QDate& date);
 // The format `dateText` writes in: `englishFormat` in English, else the
 // short date format of the reader's locale ("dd.MM.yy" in German), for a
 // date box to show dates as the windows write them.

@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QLocale>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -60,29 +59,21 @@ QString periodChoice(PeriodKind kind) {
     return QCoreApplication::translate("Progress", "Between two dates");
 }
 
-namespace {
-
-// A day as the reader's language writes it in full: "14 December 2026",
-// "14. Dezember 2026".
-QString dayText(const QDate& date) {
-    return QLocale().toString(date, QCoreApplication::translate("Dates", "d MMMM yyyy"));
-}
-
-}  // namespace
-
 QString periodText(const Period& period) {
     if (!period.from.isValid() && !period.to.isValid())
         return QCoreApplication::translate("Progress", "every test and answer kept");
     QString days;
     if (!period.from.isValid())
-        days = QCoreApplication::translate("Progress", "up to %1").arg(dayText(period.to));
+        days = QCoreApplication::translate("Progress", "up to %1")
+                   .arg(language::longDateText(period.to));
     else if (!period.to.isValid())
-        days = QCoreApplication::translate("Progress", "from %1 on").arg(dayText(period.from));
+        days = QCoreApplication::translate("Progress", "from %1 on")
+                   .arg(language::longDateText(period.from));
     else if (period.from == period.to)
-        days = dayText(period.from);
+        days = language::longDateText(period.from);
     else
         days = QCoreApplication::translate("Progress", "%1 to %2")
-                   .arg(dayText(period.from), dayText(period.to));
+                   .arg(language::longDateText(period.from), language::longDateText(period.to));
     switch (period.kind) {
         case PeriodKind::Week:
             return QCoreApplication::translate("Progress", "this week (%1)").arg(days);

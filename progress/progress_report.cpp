@@ -6,7 +6,6 @@
 #include "records/answer_log.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <cmath>
 
 namespace progress {
@@ -22,10 +21,6 @@ Cell header(const QString& text, Align align = Align::Left) {
 
 Cell number(const QString& text) {
     return Cell(text, Align::Right);
-}
-
-QString dayText(const QDate& date) {
-    return QLocale().toString(date, QCoreApplication::translate("Dates", "d MMMM yyyy"));
 }
 
 QString factAnswer(const facts::Fact& fact) {
@@ -274,8 +269,9 @@ void addFirstPage(report::Document& doc, const ReportInput& in) {
     const Progress& p = *in.progress;
     doc.add(
         report::Heading{QCoreApplication::translate("Progress", "Progress of %1").arg(s.name), 1});
-    doc.add(report::Paragraph{QCoreApplication::translate("Progress", "Period: %1. Printed on %2.")
-                                  .arg(periodText(p.period), dayText(in.printedOn))});
+    doc.add(
+        report::Paragraph{QCoreApplication::translate("Progress", "Period: %1. Printed on %2.")
+                              .arg(periodText(p.period), language::longDateText(in.printedOn))});
     for (const QString& problem :
          {s.resultsProblem, s.logProblem, skippedText(s.skippedLines, s.logName)})
         if (!problem.isEmpty())
@@ -376,7 +372,7 @@ report::Document classList(const std::vector<StudentRow>& rows, const Period& pe
     doc.fontPoints = 9;
     doc.add(report::Heading{QCoreApplication::translate("Progress", "Class progress"), 1});
     doc.add(report::Paragraph{QCoreApplication::translate("Progress", "Period: %1. Printed on %2.")
-                                  .arg(periodText(period), dayText(printedOn))});
+                                  .arg(periodText(period), language::longDateText(printedOn))});
     doc.add(report::Paragraph{weakestText(weakestFacts(rows, 5))});
     QStringList problems;
     for (const StudentRow& r : rows)

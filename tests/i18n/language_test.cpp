@@ -91,6 +91,25 @@ TEST(LanguageTest, NumbersAndDatesFollowTheLanguageUnlessTheDesktopSpeaksItAlrea
     EXPECT_EQ(QLocale().name(), before.name());
 }
 
+// A day written out in full, on the certificate and in the reports: English
+// keeps its month names when the desktop speaks another language.
+TEST(LanguageTest, ADayInFullIsWrittenInTheLanguageSpoken) {
+    const QDate day(2026, 12, 14);
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));  // the desktop's
+    EXPECT_EQ(language::longDateText(day), "14 December 2026");
+    QLocale::setDefault(before);
+    const struct {
+        const char* code;
+        const char* text;
+    } cases[] = {
+        {"de", "14. Dezember 2026"}, {"fr", "14 décembre 2026"}, {"es", "14 de diciembre de 2026"}};
+    for (const auto& c : cases) {
+        LanguageGuard spoken(c.code);
+        EXPECT_EQ(language::longDateText(day), QString::fromUtf8(c.text)) << c.code;
+    }
+}
+
 TEST(LanguageTest, ACountTakesTheSingularAsItsLanguageSays) {
     struct Case {
         QString language;
