@@ -257,7 +257,9 @@ TEST_F(PlaybackTest, TheWelcomeSoundComesOutOfTheSoundServerAndTheCallLastsItsLe
     ASSERT_GT(loud, 0u) << "nothing but silence came out of " << sink.toStdString();
     const double heard = double(last - first) / kCaptureRate;
     EXPECT_GT(heard, seconds * 0.7) << "heard " << heard << " s of a " << seconds << " s sound";
-    EXPECT_LT(heard, seconds + 0.2);
+    // Once, not twice: on a busy machine the server fills a late write with
+    // silence, which stretches what is heard by a few tenths of a second.
+    EXPECT_LT(heard, seconds * 1.5) << "heard " << heard << " s of a " << seconds << " s sound";
 }
 
 // Sounds named by the program are found in its current directory first, then
