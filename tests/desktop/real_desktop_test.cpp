@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -109,9 +110,14 @@ public:
     }
 
     // The visible top-level windows called `title`, as xdotool knows them.
+    // Only the lines of digits are windows: a window that goes while the
+    // search runs (the last program's, just ended) makes xdotool print an X
+    // error among them.
     QStringList windows(const QString& title) const {
+        static const QRegularExpression id(QStringLiteral("^\\d+$"));
         return run({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"})
-            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+            .filter(id);
     }
 
     QSize sizeOf(const QString& window) const {

@@ -17,6 +17,9 @@ constexpr int kWarmUpPasses = 100;
 // Room for the allocator's own swings (about 100 KB were seen); a pass that
 // kept 600 bytes would already pass it.
 constexpr qint64 kMarginBytes = 512 * 1024;
+// Ends a run that hangs; a busy two-core machine takes many times the usual
+// 10 to 20 s (the soak tests' TIMEOUT is longer still).
+constexpr qint64 kGuardMs = 600000;
 const std::vector<ProblemRecord> kProblems = {{12, 5}, {7, 8}, {20, 30}, {0, 9}, {99, 99}};
 
 TEST(ContinuousSoak, AThousandPassesPoseEveryCardAndMemoryStaysFlat) {
@@ -71,7 +74,7 @@ TEST(ContinuousSoak, AThousandPassesPoseEveryCardAndMemoryStaysFlat) {
             ++passes;
         if (passes == kWarmUpPasses && warmMemory < 0)
             warmMemory = residentBytes();
-        if (passes >= kPasses || elapsed.elapsed() > 100000) {
+        if (passes >= kPasses || elapsed.elapsed() > kGuardMs) {
             driver.stop();
             control<QPushButton>(&c, QStringLiteral("COMMAND1"))->click();  // STOP
             return;

@@ -21,6 +21,9 @@ constexpr int kWarmUpCards = 1000;
 // Room for the allocator's own swings (about 100 KB were seen); a box that
 // kept 60 bytes of every answer would already pass it.
 constexpr qint64 kMarginBytes = 512 * 1024;
+// Ends a run that hangs; a busy two-core machine takes many times the usual
+// 10 to 20 s (the soak tests' TIMEOUT is longer still).
+constexpr qint64 kGuardMs = 600000;
 
 TEST(PracticeSoak, TenThousandCardsCountRightAndMemoryStaysFlat) {
     TestProgram program;
@@ -52,7 +55,7 @@ TEST(PracticeSoak, TenThousandCardsCountRightAndMemoryStaysFlat) {
         const int right = s.CorrectCount;
         if (right == kWarmUpCards && warmMemory < 0)
             warmMemory = residentBytes();
-        if (right >= kCards || elapsed.elapsed() > 100000) {
+        if (right >= kCards || elapsed.elapsed() > kGuardMs) {
             driver.stop();
             clickOn(toolbarButton(&card, Form1::kReturnToMenu));
             return;
