@@ -272,9 +272,13 @@ press(app, "Practice Flash Cards")
 # for the drill's end, so the keyboard presses it (the first in the menu).
 activate("^Practice Flash Cards Menu$")
 subprocess.run(["xdotool", "key", "space"], check=True)
-time.sleep(1.0)
-nodes = []
-walk(app, nodes)
+# The tree is read once the card is in it (a busy machine draws it late).
+for _ in range(100):
+    nodes = []
+    walk(app, nodes)
+    if any(name.startswith("Problem: ") for _, name, _ in nodes):
+        break
+    time.sleep(0.1)
 for role, name, _ in nodes:
     print(role + "|" + name)
 )PY";
