@@ -55,7 +55,6 @@ void FactPracticeWindow::build() {
     name_ = new QLineEdit(this);
     name_->setObjectName(QStringLiteral("StudentName"));
     name_->setFont(style::font(style::kTimesNewRoman, 14));
-    name_->setMaxLength(30);
     twips::place(*name_, 2655, 930, 3540, 480);
     nameLabel->setBuddy(name_);
 

@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -49,7 +50,7 @@ QAccessibleInterface* panelAccessibleFactory(const QString& className, QObject* 
 }  // namespace
 
 Panel3D::Panel3D(QWidget* parent, const QString& caption, Role role)
-    : QWidget(parent), caption_(caption), role_(role), backColor_(style::kGrey) {
+    : QWidget(parent), caption_(caption), drawn_(caption), role_(role), backColor_(style::kGrey) {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(panelAccessibleFactory);
         return true;
@@ -67,6 +68,7 @@ void Panel3D::setCaption(const QString& caption) {
     if (caption == caption_)
         return;
     caption_ = caption;
+    drawn_ = caption;
     setAccessibleName(caption);
     fitCaption();
     update();
@@ -79,9 +81,16 @@ void Panel3D::fitCaption() {
     if (fitting_ || !testAttribute(Qt::WA_Resized) || room.width() <= 0 || room.height() <= 0)
         return;
     QFont fitted = ownFont_;
-    if (!caption_.isEmpty() && !style::textFits(ownFont_, caption_, room.width(), room.height()))
+    const bool fits =
+        caption_.isEmpty() || style::textFits(ownFont_, caption_, room.width(), room.height());
+    if (!fits)
         fitted = style::fontThatFits(ownFont_, caption_, room.width(), style::Shrink::Size,
                                      room.height(), ownFont_.pointSizeF() * kSmallestFontShare);
+    // Drawn past the bevel otherwise; the whole caption stays the panel's
+    // name for screen readers.
+    drawn_ = fits || style::textFits(fitted, caption_, room.width(), room.height())
+                 ? caption_
+                 : QFontMetrics(fitted).elidedText(caption_, Qt::ElideRight, room.width());
     if (fitted == font())
         return;
     fitting_ = true;
@@ -141,7 +150,7 @@ void Panel3D::paintEvent(QPaintEvent*) {
     p.setPen(isEnabled() ? textColor_ : dark);
     p.setFont(font());
     const QRect textArea = captionRoom().translated(pressed_ ? QPoint(1, 1) : QPoint());
-    p.drawText(textArea, Qt::AlignCenter | Qt::TextWordWrap, caption_);
+    p.drawText(textArea, Qt::AlignCenter | Qt::TextWordWrap, drawn_);
     if (hasFocus() && isButton()) {
         p.setPen(QPen(Qt::black, 1, Qt::DotLine));
         p.drawRect(r.adjusted(4, 4, -5, -5));

@@ -20,6 +20,9 @@ public:
 
     QString caption() const { return caption_; }
     void setCaption(const QString& caption);
+    // The caption as drawn: cut short with "…" when it does not fit its room
+    // even in the smallest font (a long name someone typed), else whole.
+    QString drawnCaption() const { return drawn_; }
 
     Role role() const { return role_; }
     bool isButton() const { return role_ == Role::Button; }
@@ -61,6 +64,7 @@ private:
     void fitCaption();
 
     QString caption_;
+    QString drawn_;
     Role role_;
     QColor textColor_ = Qt::black;
     QColor backColor_;

@@ -231,6 +231,33 @@ TEST_F(FactPracticeTest, AnswersTheBusyFolderKeptOutAreInTheLogWhenTheSessionEnd
                   "2026-12-13T10:00:04,,placement,addition,0,1,1,1,right,2.0\n");
 }
 
+// The name box takes a name as long as a test's name prompt does, so that a
+// child's practice goes into the same log as its tests; a greeting too long
+// for its panel is drawn cut short with "…".
+TEST_F(FactPracticeTest, ALongNamePractisesIntoTheLogOfItsTestsAndItsGreetingFits) {
+    const QString name = QStringLiteral("Maximilian-Alexander von Hohenzollern-Sigmaringen");
+    openStart();
+    choose(name, QStringLiteral("Addition"));
+    UiScript script(ctx());
+    script.when(waitingOn(1), [&] { answer(QStringLiteral("0")); }).when(waitingOn(2), [&] {
+        card().activateWindow();
+        QTest::keyClick(box(), Qt::Key_Escape);
+    });
+    script.start();
+    start();
+
+    EXPECT_TRUE(script.finished());
+    EXPECT_TRUE(QFile::exists(answerlog::logPathForStudent(name, QDir(program.dir()))));
+    ASSERT_TRUE(shown(WindowId::FactSummary));
+    const auto* heading =
+        control<Panel3D>(window(WindowId::FactSummary), QStringLiteral("Heading"));
+    EXPECT_EQ(heading->caption(), QStringLiteral("Well done, ") + name + QStringLiteral("!"));
+    EXPECT_TRUE(heading->drawnCaption().endsWith(QChar(0x2026)))
+        << heading->drawnCaption().toStdString();
+    EXPECT_LE(heading->fontMetrics().horizontalAdvance(heading->drawnCaption()),
+              heading->captionRoom().width());
+}
+
 TEST_F(FactPracticeTest, ANameIsNeededAndAnUnreadableLogStartsNothing) {
     openStart();
     program.prompts.expectMessage();
