@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShowEvent>
 
 namespace {
 
@@ -129,6 +130,14 @@ void Form5::connectActions() {
 
 void Form5::setTypeTitle(const QString& title) {
     Panel3d8->setCaption(title);
+}
+
+void Form5::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Tab goes on from the upper box to the lower one, the next to type in,
+    // though Cancel stands higher in the window (the reading order the window
+    // was given as it showed).
+    QWidget::setTabOrder(Text1, Text2);
 }
 
 bool Form5::eventFilter(QObject* watched, QEvent* event) {

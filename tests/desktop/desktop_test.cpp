@@ -57,6 +57,21 @@ TEST_F(KeyboardTest, TabFollowsTheReadingOrderOfTheWindow) {
                            "Check3", "SSPanel8", "Check5", "SSPanel12", "SSPanel14", "SSPanel17"}));
 }
 
+// A one-digit number, Tab, the other number and Enter: one problem.
+TEST_F(KeyboardTest, TabInTheTestEditorGoesFromTheUpperBoxToTheLowerOne) {
+    ctx().windows.show(WindowId::Form9);
+    clickOn(control(ctx().windows.find(WindowId::Form9), QStringLiteral("COMMAND3D3_0")));
+    QWidget* editor = ctx().windows.find(WindowId::Form5);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(tabWalk(editor, QStringLiteral("Text1"), 1), QStringList({"Text1", "Text2"}));
+    control(editor, QStringLiteral("Text1"))->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(control<QListWidget>(editor, QStringLiteral("PROBLEMS"))->count(), 1);
+}
+
 TEST_F(KeyboardTest, EnterInTheTestEditorAddsTheTypedProblem) {
     ctx().windows.show(WindowId::Form9);
     clickOn(control(ctx().windows.find(WindowId::Form9), QStringLiteral("COMMAND3D3_0")));
